@@ -1,0 +1,163 @@
+#include "decks/deck.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "decks/action_deck.h"
+#include "decks/event_deck.h"
+
+namespace {
+
+bool is_printable_ascii(char c) { return c >= ' ' && c <= '~'; }
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string::size_type start = 0;
+  for (;;) {
+    const std::string::size_type end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) {
+      return lines;
+    }
+    start = end + 1;
+  }
+}
+
+bool holds(const Deck& deck, const std::string& text) {
+  return std::count(deck.entries.begin(), deck.entries.end(), text) == 1;
+}
+
+std::size_t index_of(const Deck& deck, const std::string& text) {
+  return static_cast<std::size_t>(
+      std::find(deck.entries.begin(), deck.entries.end(), text) -
+      deck.entries.begin());
+}
+
+TEST(Deck, DealsFromTheLastEntryAppended) {
+  constexpr std::string_view texts[] = {"bottom", "middle", "top"};
+  Deck deck = deck_from(texts);
+  EXPECT_EQ(deck_size(deck), 3U);
+  EXPECT_EQ(entry_below_top(deck, 0), "top");
+  EXPECT_EQ(entry_below_top(deck, 1), "middle");
+  remove_top(deck);
+  EXPECT_EQ(deck_size(deck), 2U);
+  EXPECT_EQ(entry_below_top(deck, 0), "middle");
+  EXPECT_EQ(entry_below_top(deck, 1), "bottom");
+}
+
+TEST(EventDeck, HoldsFiftyOneDifferentEntries) {
+  const Deck deck = build_event_deck();
+  EXPECT_EQ(deck_size(deck), 51U);
+  EXPECT_EQ(
+      std::set<std::string>(deck.entries.begin(), deck.entries.end()).size(),
+      51U);
+}
+
+TEST(EventDeck, KeepsTheFixedEntriesInPlace) {
+  const Deck deck = build_event_deck();
+  EXPECT_EQ(deck.entries.front(),
+            "You suddenly notice a rhino charging at you!");
+  EXPECT_EQ(deck.entries.back(),
+            "Music is playing nearby. It's like no instrument you've ever "
+            "heard.");
+  for (const char* text : {
+           "Nothing happens. You begin to grow uneasy.",
+           "You find an exit, but it just transports you right back to where "
+           "you started.",
+           "A suitcase sits beside you. You open it to find another suitcase, "
+           "and a\nsuitcase inside of that, and so on.",
+           "A runtime error stops your adventure dead in its tracks!",
+           "You trip and fall, scraping your arm.",
+       }) {
+    EXPECT_TRUE(holds(deck, text)) << text;
+  }
+}
+
+TEST(EventDeck, EveryEntryHasTheFormOfAnEvent) {
+  const Deck deck = build_event_deck();
+  int single_line = 0;
+  int two_lines = 0;
+  for (const std::string& event : deck.entries) {
+    SCOPED_TRACE(event);
+    EXPECT_GE(event.size(), 37U);
+    EXPECT_LE(event.size(), 107U);
+    const std::vector<std::string> lines = lines_of(event);
+    single_line += lines.size() == 1 ? 1 : 0;
+    two_lines += lines.size() == 2 ? 1 : 0;
+    for (const std::string& line : lines) {
+      EXPECT_FALSE(line.empty());
+      EXPECT_LE(line.size(), 78U);
+      EXPECT_TRUE(std::all_of(line.begin(), line.end(), is_printable_ascii));
+    }
+    std::string_view ending = event;
+    if (ending.ends_with('"')) {
+      ending.remove_suffix(1);
+    }
+    EXPECT_TRUE(ending.ends_with('.') || ending.ends_with('!'));
+  }
+  EXPECT_EQ(single_line, 26);
+  EXPECT_EQ(two_lines, 25);
+}
+
+TEST(EventDeck, NamedEntriesAreTheShortestAndTheLongest) {
+  const Deck deck = build_event_deck();
+  for (const std::string& event : deck.entries) {
+    if (event != "You trip and fall, scraping your arm.") {
+      EXPECT_GT(event.size(), 37U) << event;
+    }
+    if (!event.starts_with("A suitcase sits beside you.")) {
+      EXPECT_LT(event.size(), 107U) << event;
+    }
+  }
+}
+
+TEST(ActionDeck, HoldsOneHundredAndTwoDifferentEntries) {
+  const Deck deck = build_action_deck();
+  EXPECT_EQ(deck_size(deck), 102U);
+  EXPECT_EQ(
+      std::set<std::string>(deck.entries.begin(), deck.entries.end()).size(),
+      102U);
+}
+
+TEST(ActionDeck, KeepsTheFixedEntriesInPlace) {
+  const Deck deck = build_action_deck();
+  EXPECT_EQ(deck.entries.front(), "smash everything in sight with a hammer");
+  EXPECT_EQ(deck.entries.back(), "attempt to blow up the universe");
+  const std::size_t north = index_of(deck, "go north");
+  ASSERT_LT(north + 3, deck.entries.size());
+  EXPECT_EQ(deck.entries[north + 1], "go south");
+  EXPECT_EQ(deck.entries[north + 2], "go east");
+  EXPECT_EQ(deck.entries[north + 3], "go west");
+  for (const char* text :
+       {"dig a hole", "do that last thing again", "run away", "panic",
+        "go back", "pinch yourself", "take some time to assess your options"}) {
+    EXPECT_TRUE(holds(deck, text)) << text;
+  }
+}
+
+TEST(ActionDeck, EveryEntryReadsAfterDoYouAndYou) {
+  const Deck deck = build_action_deck();
+  for (const std::string& action : deck.entries) {
+    SCOPED_TRACE(action);
+    EXPECT_GE(action.size(), 5U);
+    EXPECT_LE(action.size(), 68U);
+    EXPECT_TRUE(std::all_of(action.begin(), action.end(), is_printable_ascii));
+    EXPECT_TRUE(action.front() >= 'a' && action.front() <= 'z');
+    EXPECT_EQ(action.find_first_of(".,;:!?", action.size() - 1),
+              std::string::npos);
+    EXPECT_NE(action.back(), ' ');
+    EXPECT_EQ(action.find("  "), std::string::npos);
+    // The longest line a turn prints is the second option's question.
+    EXPECT_LE(("or do you " + action + "?").size(), 79U);
+    if (action != "panic") {
+      EXPECT_GT(action.size(), 5U);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "game/decision.h"
+
+#include <streambuf>
+#include <string>
+
+namespace {
+
+using Traits = std::char_traits<char>;
+
+bool is_white_space(Traits::int_type c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+         c == '\r';
+}
+
+}  // namespace
+
+Decision read_decision(std::istream& in) {
+  // The sentry flushes the tied output, so the question is on screen first.
+  const std::istream::sentry ready(in, true);
+  if (!ready) {
+    return false;
+  }
+  std::streambuf& input = *in.rdbuf();
+  // Only a word's first character is kept, and its length counts no further
+  // than 2, so a word of any length costs the same.
+  Traits::int_type first = Traits::eof();
+  int length = 0;
+  for (;;) {
+    const Traits::int_type c = input.sbumpc();
+    const bool at_end = Traits::eq_int_type(c, Traits::eof());
+    if (at_end || is_white_space(c)) {
+      if (at_end) {
+        in.setstate(std::ios_base::eofbit);
+      }
+      if (length == 1 && (first == '0' || first == '1')) {
+        return first == '1';
+      }
+      if (at_end) {
+        in.setstate(std::ios_base::failbit);
+        return false;
+      }
+      length = 0;
+    } else {
+      if (length == 0) {
+        first = c;
+      }
+      length = length < 2 ? length + 1 : length;
+    }
+  }
+}
