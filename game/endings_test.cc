@@ -6,38 +6,38 @@
 #include <limits>
 #include <sstream>
 
-#include "game/expected_endings.h"
+#include "game/expected_texts.h"
 
 namespace {
 
 TEST(PrintEnding, ChoosesTheBandThatHoldsTheScore) {
   struct Case {
     std::int32_t score;
-    ExpectedEnding ending;
+    std::string ending;
   };
   const Case cases[] = {
-      {std::numeric_limits<std::int32_t>::max(), atoms_scattered},
-      {11, atoms_scattered},
-      {10, supreme_ruler},
-      {9, hailed_as_a_hero},
-      {8, hailed_as_a_hero},
-      {5, hailed_as_a_hero},
-      {4, best_friend_sacrificed},
-      {1, best_friend_sacrificed},
-      {0, mastermind_revealed},
-      {-1, world_crumbles},
-      {-4, world_crumbles},
-      {-5, assassin_strikes},
-      {-9, assassin_strikes},
-      {-10, atoms_scattered},
-      {-11, atoms_scattered},
-      {std::numeric_limits<std::int32_t>::min(), atoms_scattered},
+      {std::numeric_limits<std::int32_t>::max(), atoms_scattered_text},
+      {11, atoms_scattered_text},
+      {10, supreme_ruler_text},
+      {9, hailed_as_a_hero_text},
+      {8, hailed_as_a_hero_text},
+      {5, hailed_as_a_hero_text},
+      {4, best_friend_sacrificed_text},
+      {1, best_friend_sacrificed_text},
+      {0, mastermind_revealed_text},
+      {-1, world_crumbles_text},
+      {-4, world_crumbles_text},
+      {-5, assassin_strikes_text},
+      {-9, assassin_strikes_text},
+      {-10, atoms_scattered_text},
+      {-11, atoms_scattered_text},
+      {std::numeric_limits<std::int32_t>::min(), atoms_scattered_text},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.score);
     std::ostringstream out;
     print_ending(out, c.score);
-    EXPECT_EQ(out.str(), expected_endings[c.ending]);
+    EXPECT_EQ(out.str(), c.ending);
   }
 }
 

@@ -7,35 +7,9 @@
 
 #include "decks/action_deck.h"
 #include "decks/event_deck.h"
-#include "game/expected_endings.h"
+#include "game/expected_texts.h"
 
 namespace {
-
-const std::string title_screen =
-    "\n"
-    "                           Orrin Vexlander Presents:\n"
-    "\n"
-    "       0000000000000000000000000000000000000000000000000000000000000000\n"
-    "       00                                                            00\n"
-    "       00                    WIBBLESNORT QUANDARY                    00\n"
-    "       00                                                            00\n"
-    "       00  The text adventure of incomprehensible binary decisions!  00\n"
-    "       00                                                            00\n"
-    "       0000000000000000000000000000000000000000000000000000000000000000\n"
-    "\n"
-    "\n"
-    "When you see a decision, proceed by typing 0 or 1.\n"
-    "\n"
-    "Ready to start?\n";
-
-const std::string leaving_the_house =
-    "\n"
-    "You wake up in your house, ready to begin your day.\n"
-    "\n"
-    "Do you go back to sleep,\n"
-    "or do you leave the house?\n"
-    "\n"
-    "You leave the house.";
 
 // The first turn that unshuffled decks deal: the last entries appended.
 const std::string first_turn_question =
@@ -63,7 +37,7 @@ Game play_unshuffled(const std::string& input) {
 
 // What a turn prints when the decks are unshuffled, so the n-th turn deals
 // from n entries down in the event deck and 2n in the action deck.
-std::string unshuffled_turn(int n, char answer) {
+std::string unshuffled_turn(std::size_t n, char answer) {
   const Deck events = build_event_deck();
   const Deck actions = build_action_deck();
   const std::string& first = entry_below_top(actions, 2 * n);
@@ -75,21 +49,18 @@ std::string unshuffled_turn(int n, char answer) {
 
 TEST(PlayGame, SayingNoAtTheStartEndsAtOnce) {
   EXPECT_EQ(play_unshuffled("0\n").transcript,
-            title_screen + "\nThat's a shame.\n\nFINAL SCORE: 0\n");
+            title_screen_text + "\nThat's a shame.\n\nFINAL SCORE: 0\n");
 }
 
 TEST(PlayGame, GoingBackToSleepEndsTheGame) {
-  EXPECT_EQ(play_unshuffled("1\n0\n").transcript,
-            title_screen +
-                "\nYou wake up in your house, ready to begin your day.\n"
-                "\nDo you go back to sleep,\nor do you leave the house?\n"
-                "\nYou go back to sleep.\nBoy, what a boring life you lead."
-                "\n\nFINAL SCORE: 0\n");
+  EXPECT_EQ(
+      play_unshuffled("1\n0\n").transcript,
+      title_screen_text + going_back_to_sleep_text + "\n\nFINAL SCORE: 0\n");
 }
 
 TEST(PlayGame, FirstTurnDealsFromTheTopsOfTheDecks) {
   const std::string opening =
-      title_screen + leaving_the_house + first_turn_question +
+      title_screen_text + leaving_the_house_text + first_turn_question +
       "\nYou write a long letter to the editor about the state of the world "
       "today.";
   EXPECT_EQ(play_unshuffled("1 1 1").transcript.substr(0, opening.size()),
@@ -99,35 +70,35 @@ TEST(PlayGame, FirstTurnDealsFromTheTopsOfTheDecks) {
 TEST(PlayGame, ScoreChoosesTheEnding) {
   struct Case {
     std::string turns;
-    ExpectedEnding ending;
+    std::string ending;
     std::string score;
   };
   const Case cases[] = {
-      {"1111111111", supreme_ruler, "10"},
-      {"1111111110", hailed_as_a_hero, "8"},
-      {"0111111101", hailed_as_a_hero, "6"},
-      {"1110110101", best_friend_sacrificed, "4"},
-      {"0011011011", best_friend_sacrificed, "2"},
-      {"1010101010", mastermind_revealed, "0"},
-      {"0000011111", mastermind_revealed, "0"},
-      {"0100100011", world_crumbles, "-2"},
-      {"0001001001", world_crumbles, "-4"},
-      {"1000000001", assassin_strikes, "-6"},
-      {"0000000100", assassin_strikes, "-8"},
-      {"0000000000", atoms_scattered, "-10"},
+      {"1111111111", supreme_ruler_text, "10"},
+      {"1111111110", hailed_as_a_hero_text, "8"},
+      {"0111111101", hailed_as_a_hero_text, "6"},
+      {"1110110101", best_friend_sacrificed_text, "4"},
+      {"0011011011", best_friend_sacrificed_text, "2"},
+      {"1010101010", mastermind_revealed_text, "0"},
+      {"0000011111", mastermind_revealed_text, "0"},
+      {"0100100011", world_crumbles_text, "-2"},
+      {"0001001001", world_crumbles_text, "-4"},
+      {"1000000001", assassin_strikes_text, "-6"},
+      {"0000000100", assassin_strikes_text, "-8"},
+      {"0000000000", atoms_scattered_text, "-10"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.turns);
     std::string input = "1\n1\n";
     std::string turns;
-    for (int n = 0; n < 10; ++n) {
+    for (std::size_t n = 0; n < 10; ++n) {
       input += c.turns[n];
       input += '\n';
       turns += unshuffled_turn(n, c.turns[n]);
     }
     const Game game = play_unshuffled(input);
-    EXPECT_EQ(game.transcript, title_screen + leaving_the_house + turns +
-                                   expected_endings[c.ending] +
+    EXPECT_EQ(game.transcript, title_screen_text + leaving_the_house_text +
+                                   turns + c.ending +
                                    "\n\nFINAL SCORE: " + c.score + "\n");
     EXPECT_EQ(deck_size(game.event_deck), 41U);
     EXPECT_EQ(deck_size(game.action_deck), 82U);
@@ -162,7 +133,7 @@ TEST(PlayGame, EndOfInputAnswersZeroToTheEnd) {
   const Case cases[] = {
       {"", "\nThat's a shame.\n\nFINAL SCORE: 0\n"},
       {"1", "\nBoy, what a boring life you lead.\n\nFINAL SCORE: 0\n"},
-      {"1 1 1 1 1", expected_endings[world_crumbles] + "\n\nFINAL SCORE: -4\n"},
+      {"1 1 1 1 1", world_crumbles_text + "\n\nFINAL SCORE: -4\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
