@@ -1,5 +1,6 @@
 #include "game/decision.h"
 
+#include <algorithm>
 #include <streambuf>
 #include <string>
 
@@ -28,23 +29,21 @@ Decision read_decision(std::istream& in) {
   for (;;) {
     const Traits::int_type c = input.sbumpc();
     const bool at_end = Traits::eq_int_type(c, Traits::eof());
-    if (at_end || is_white_space(c)) {
+    if (!at_end && !is_white_space(c)) {
+      first = length == 0 ? c : first;
+      length = std::min(length + 1, 2);
+      continue;
+    }
+    if (length == 1 && (first == '0' || first == '1')) {
       if (at_end) {
         in.setstate(std::ios_base::eofbit);
       }
-      if (length == 1 && (first == '0' || first == '1')) {
-        return first == '1';
-      }
-      if (at_end) {
-        in.setstate(std::ios_base::failbit);
-        return false;
-      }
-      length = 0;
-    } else {
-      if (length == 0) {
-        first = c;
-      }
-      length = length < 2 ? length + 1 : length;
+      return first == '1';
     }
+    if (at_end) {
+      in.setstate(std::ios_base::eofbit | std::ios_base::failbit);
+      return false;
+    }
+    length = 0;  // that word was no answer; on to the next
   }
 }
