@@ -1,8 +1,6 @@
 #include "decks/shuffle.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <ctime>
 #include <utility>
 
 namespace {
@@ -16,10 +14,6 @@ std::uint32_t low_bits_of(const Draw& draw) {
 }
 
 }  // namespace
-
-void seed_from_clock() {
-  std::srand(static_cast<std::uint32_t>(std::time(nullptr)));
-}
 
 void shuffle_deck(Deck& deck, const Draw& draw) {
   std::vector<std::string>& entries = deck.entries;

@@ -8,9 +8,6 @@
 // One draw of a pseudo-random generator; only its low 15 bits are used.
 using Draw = std::function<int()>;
 
-// Seeds the standard generator with the calendar time in whole seconds.
-void seed_from_clock();
-
 // Fisher-Yates over the whole deck, bottom to top. Decks of fewer than two
 // entries are left alone without drawing.
 void shuffle_deck(Deck& deck, const Draw& draw);

@@ -1,20 +1,29 @@
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
-#include "decks/action_deck.h"
-#include "decks/event_deck.h"
-#include "decks/shuffle.h"
+#include "decks/dealing.h"
 #include "game/game_flow.h"
 
 // The command line is ignored: the game takes no options.
 int main() {
-  const Draw standard_draw = [] { return std::rand(); };
-  Deck event_deck = build_event_deck();
-  seed_from_clock();
-  shuffle_deck(event_deck, standard_draw);
-  Deck action_deck = build_action_deck();
-  seed_from_clock();
-  shuffle_deck(action_deck, standard_draw);
-  play_game(std::cin, std::cout, event_deck, action_deck);
-  return 0;
+  Decks decks = deal_decks_from_clock();
+  // Output that cannot be written (a full disk, a closed descriptor, a reader
+  // that has gone) stops the game at once, rather than asking questions of
+  // nobody and claiming success.
+  std::cout.exceptions(std::ios_base::badbit);
+  try {
+    play_game(std::cin, std::cout, decks.events, decks.actions);
+    std::cout.flush();
+  } catch (const std::ios_base::failure&) {
+    const int cause = errno;
+    // Standard error is tied to standard output: the next flush must fail
+    // quietly, not throw again.
+    std::cout.exceptions(std::ios_base::goodbit);
+    std::cerr << "wibblesnort: cannot write to standard output: "
+              << std::strerror(cause) << '\n';
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
 }

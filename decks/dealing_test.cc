@@ -1,0 +1,117 @@
+#include "decks/dealing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "decks/action_deck.h"
+#include "decks/event_deck.h"
+
+namespace {
+
+// A clock that reads the given seconds in turn, one a reading.
+Clock clock_reading(std::vector<std::time_t> seconds) {
+  return
+      [seconds, next = std::size_t{0}]() mutable { return seconds.at(next++); };
+}
+
+const Seed standard_seed = [](std::uint32_t seed) { std::srand(seed); };
+const Draw standard_draw = [] { return std::rand(); };
+
+// What the standard generator makes of a freshly built deck from one seed.
+Deck shuffled_from(Deck deck, std::uint32_t seed) {
+  std::srand(seed);
+  shuffle_deck(deck, standard_draw);
+  return deck;
+}
+
+TEST(DealDecks, SeedsFromAFreshReadingBeforeEachShuffle) {
+  std::vector<std::string> calls;
+  std::time_t second = 1767225600;
+  const Clock clock = [&] {
+    calls.emplace_back("clock");
+    return second++;
+  };
+  const Seed seed = [&](std::uint32_t value) {
+    calls.push_back("seed " + std::to_string(value));
+  };
+  const Draw draw = [&] {
+    calls.emplace_back("draw");
+    return 0;
+  };
+  const Decks decks = deal_decks(clock, seed, draw);
+  std::vector<std::string> expected = {"clock", "seed 1767225600"};
+  expected.insert(expected.end(), 50, "draw");
+  expected.insert(expected.end(), {"clock", "seed 1767225601"});
+  expected.insert(expected.end(), 101, "draw");
+  EXPECT_EQ(calls, expected);
+  EXPECT_EQ(deck_size(decks.events), 51U);
+  EXPECT_EQ(deck_size(decks.actions), 102U);
+}
+
+TEST(DealDecks, DealsWhatTheStandardGeneratorShufflesFromEachReading) {
+  struct Case {
+    std::time_t event_second;
+    std::time_t action_second;
+  };
+  const Case cases[] = {
+      {1767225600, 1767225600},  // both readings in the same second
+      {1767225600, 1767225601},  // the clock ticks between them
+      // Only the low 32 bits of the time seed the generator.
+      {std::time_t{0x100000000} + 7, std::time_t{0x100000000} + 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action_second);
+    const Decks decks =
+        deal_decks(clock_reading({c.event_second, c.action_second}),
+                   standard_seed, standard_draw);
+    EXPECT_EQ(decks.events.entries,
+              shuffled_from(build_event_deck(),
+                            static_cast<std::uint32_t>(c.event_second))
+                  .entries);
+    EXPECT_EQ(decks.actions.entries,
+              shuffled_from(build_action_deck(),
+                            static_cast<std::uint32_t>(c.action_second))
+                  .entries);
+    EXPECT_NE(decks.events.entries, build_event_deck().entries);
+    EXPECT_NE(decks.actions.entries, build_action_deck().entries);
+  }
+  EXPECT_EQ(shuffled_from(build_event_deck(), 7).entries,
+            shuffled_from(build_event_deck(), 7).entries);
+}
+
+TEST(DealDecks, TheSameSecondDealsTheSameGameAndAnotherSecondAnother) {
+  const auto deal_at = [](std::time_t second) {
+    return deal_decks(clock_reading({second, second}), standard_seed,
+                      standard_draw);
+  };
+  const Decks first = deal_at(1767225600);
+  const Decks again = deal_at(1767225600);
+  const Decks later = deal_at(1767225601);
+  EXPECT_EQ(first.events.entries, again.events.entries);
+  EXPECT_EQ(first.actions.entries, again.actions.entries);
+  EXPECT_NE(first.events.entries, later.events.entries);
+  EXPECT_NE(first.actions.entries, later.actions.entries);
+}
+
+TEST(DealDecks, FromTheClockUsesTheCalendarTimeAndTheStandardGenerator) {
+  // Retried if the second changes while the decks are dealt.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const std::time_t before = std::time(nullptr);
+    const Decks decks = deal_decks_from_clock();
+    if (std::time(nullptr) != before) {
+      continue;
+    }
+    const Decks expected = deal_decks(clock_reading({before, before}),
+                                      standard_seed, standard_draw);
+    EXPECT_EQ(decks.events.entries, expected.events.entries);
+    EXPECT_EQ(decks.actions.entries, expected.actions.entries);
+    return;
+  }
+  FAIL() << "the clock never held still for a deal";
+}
+
+}  // namespace
