@@ -1,10 +1,18 @@
-// Feeds arbitrary bytes to a whole game on unshuffled decks and checks what
-// any player, however careless, must see.
+// Plays a whole game on decks shuffled by draws taken from the input, with
+// the rest of the input as the answers, and checks the transcript against a
+// model of the game of its own: what each answer picks, what the echo says,
+// that nothing is dealt twice, the score, and the ending the score earns.
+//
+// Input: one byte n, then n bytes that the shuffles draw from two at a
+// time (over again from the start when they run out; all draws are 0 when
+// n is 0), then the answers.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -12,16 +20,28 @@
 
 #include "decks/action_deck.h"
 #include "decks/event_deck.h"
-#include "game/endings.h"
+#include "decks/shuffle.h"
 #include "game/expected_texts.h"
 #include "game/game_flow.h"
 
 namespace {
 
-constexpr std::string_view final_score = "\n\nFINAL SCORE: ";
-constexpr std::string_view not_started = "\nThat's a shame.";
-constexpr std::string_view turn_question = "\n\nDo you ";
 constexpr std::size_t questions = 12;
+constexpr std::size_t turns = 10;
+
+// The ending that each score ten turns can reach earns.
+struct Ending {
+  int score;
+  const std::string* text;
+};
+const Ending endings[] = {
+    {10, &supreme_ruler_text},          {8, &hailed_as_a_hero_text},
+    {6, &hailed_as_a_hero_text},        {4, &best_friend_sacrificed_text},
+    {2, &best_friend_sacrificed_text},  {0, &mastermind_revealed_text},
+    {-2, &world_crumbles_text},         {-4, &world_crumbles_text},
+    {-6, &assassin_strikes_text},       {-8, &assassin_strikes_text},
+    {-10, &atoms_scattered_text},
+};
 
 void require(bool holds, const char* broken) {
   if (!holds) {
@@ -51,15 +71,6 @@ std::vector<bool> answers_in(std::string_view input) {
   return answers;
 }
 
-std::size_t count_of(std::string_view text, std::string_view part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string_view::npos;
-       at = text.find(part, at + 1)) {
-    ++count;
-  }
-  return count;
-}
-
 void check_lines(std::string_view transcript) {
   std::size_t line_length = 0;
   for (const char c : transcript) {
@@ -69,56 +80,85 @@ void check_lines(std::string_view transcript) {
   }
 }
 
-void check_game(std::string_view input, std::string_view transcript) {
-  check_lines(transcript);
-  require(transcript.starts_with(title_screen_text), "no title screen");
-  require(transcript.ends_with("\n"), "no line feed after the score");
-  const std::size_t score_at = transcript.rfind(final_score);
-  require(score_at != std::string_view::npos, "no final score");
-  const std::string score_text(
-      transcript.substr(score_at + final_score.size(),
-                        transcript.size() - 1 - score_at - final_score.size()));
-  const int score = std::atoi(score_text.c_str());
-  require(std::to_string(score) == score_text, "a score that is no number");
-  const std::string_view story = transcript.substr(
-      title_screen_text.size(), score_at - title_screen_text.size());
+void require_same_entries(std::vector<std::string> dealt,
+                          std::vector<std::string> built) {
+  std::sort(dealt.begin(), dealt.end());
+  std::sort(built.begin(), built.end());
+  require(dealt == built, "a shuffle that lost or doubled an entry");
+}
 
-  const std::vector<bool> answers = answers_in(input);
+// What the game must print after the title screen, from decks whose top is
+// their last entry.
+std::string expected_story(const std::vector<bool>& answers,
+                           const std::vector<std::string>& events,
+                           const std::vector<std::string>& actions) {
   if (!answers[0]) {
-    require(story == not_started && score == 0, "a bad first gate");
-    return;
+    return "\nThat's a shame.\n\nFINAL SCORE: 0\n";
   }
   if (!answers[1]) {
-    require(story == going_back_to_sleep_text && score == 0,
-            "a bad second gate");
-    return;
+    return going_back_to_sleep_text + "\n\nFINAL SCORE: 0\n";
   }
-  int expected_score = 0;
-  for (std::size_t turn = 2; turn < questions; ++turn) {
-    expected_score += answers[turn] ? 1 : -1;
+  std::string story = leaving_the_house_text;
+  std::set<std::string> dealt;
+  int score = 0;
+  for (std::size_t turn = 0; turn < turns; ++turn) {
+    const std::string& event = events[events.size() - 1 - turn];
+    const std::string& first = actions[actions.size() - 1 - 2 * turn];
+    const std::string& second = actions[actions.size() - 2 - 2 * turn];
+    require(dealt.insert(event).second && dealt.insert(first).second &&
+                dealt.insert(second).second,
+            "an entry dealt twice");
+    const bool second_chosen = answers[2 + turn];
+    story += "\n" + event + "\n\nDo you " + first + ",\nor do you " + second +
+             "?\n\nYou " + (second_chosen ? second : first) + ".";
+    score += second_chosen ? 1 : -1;
   }
-  require(score == expected_score, "a score the answers did not earn");
-  require(score % 2 == 0 && score >= -10 && score <= 10,
-          "a score ten turns cannot reach");
-  require(story.starts_with(leaving_the_house_text), "the house not left");
-  require(count_of(story.substr(leaving_the_house_text.size()),
-                   turn_question) == 10,
-          "not ten turns");
-  std::ostringstream ending;
-  print_ending(ending, score);
-  require(story.ends_with(ending.str()), "the wrong ending for the score");
+  const Ending* ending =
+      std::find_if(std::begin(endings), std::end(endings),
+                   [score](const Ending& e) { return e.score == score; });
+  require(ending != std::end(endings), "a score ten turns cannot reach");
+  return story + *ending->text + "\n\nFINAL SCORE: " + std::to_string(score) +
+         "\n";
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
-  const std::string input(reinterpret_cast<const char*>(data), size);
+  const std::size_t draw_bytes =
+      size == 0 ? 0 : std::min<std::size_t>(data[0], size - 1);
+  const std::uint8_t* draws = data + 1;
+  std::size_t next_draw = 0;
+  const Draw draw = [&] {
+    if (draw_bytes == 0) {
+      return 0;
+    }
+    const int low = draws[next_draw % draw_bytes];
+    const int high = draws[(next_draw + 1) % draw_bytes];
+    next_draw += 2;
+    return low | high << 8;
+  };
   Deck event_deck = build_event_deck();
   Deck action_deck = build_action_deck();
+  shuffle_deck(event_deck, draw);
+  shuffle_deck(action_deck, draw);
+  require_same_entries(event_deck.entries, build_event_deck().entries);
+  require_same_entries(action_deck.entries, build_action_deck().entries);
+  const std::vector<std::string> events = event_deck.entries;
+  const std::vector<std::string> actions = action_deck.entries;
+
+  const std::size_t answers_at = size == 0 ? 0 : 1 + draw_bytes;
+  const std::string input(reinterpret_cast<const char*>(data) + answers_at,
+                          size - answers_at);
   std::istringstream in(input);
   std::ostringstream out;
   play_game(in, out, event_deck, action_deck);
-  check_game(input, out.str());
+  const std::string transcript = out.str();
+
+  check_lines(transcript);
+  require(transcript.starts_with(title_screen_text), "no title screen");
+  require(transcript.substr(title_screen_text.size()) ==
+              expected_story(answers_in(input), events, actions),
+          "a story that the answers and the decks do not tell");
   return 0;
 }

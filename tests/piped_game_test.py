@@ -1,12 +1,22 @@
 #!/usr/bin/env python3
 """Plays the real wibblesnort binary through pipes, as a script would."""
 
+import ast
+import os
+import pathlib
 import re
+import select
+import signal
 import subprocess
 import sys
+import time
 import unittest
 
 GAME = sys.argv.pop(1) if len(sys.argv) > 1 else "./wibblesnort"
+DECKS = pathlib.Path(__file__).resolve().parent.parent / "decks"
+
+# How long the game may take to show a question or to exit.
+PATIENCE = 10.0
 
 TITLE_SCREEN = (
     "\n"
@@ -29,6 +39,12 @@ TITLE_SCREEN = (
 TURN = re.compile(
     r"\n([^\n]+(?:\n[^\n]+)?)\n\nDo you ([^\n]+),\nor do you ([^\n]+)\?\n\nYou ([^\n]+)\."
 )
+
+
+def table(name):
+    """The entries of a deck table, in the order they are appended."""
+    lines = (DECKS / name).read_text(encoding="ascii").splitlines()
+    return [ast.literal_eval(line.rstrip(",")) for line in lines if line]
 
 
 def play(answers, *arguments):
@@ -105,10 +121,124 @@ class PipedGame(unittest.TestCase):
         actions = [action for _, first, second, _ in turns for action in (first, second)]
         self.assertEqual(len(set(events)), 10)
         self.assertEqual(len(set(actions)), 20)
+        # Dealt from the tables, and shuffled: unshuffled decks deal from the
+        # last entries appended.
+        event_table, action_table = table("events.inc"), table("actions.inc")
+        self.assertLessEqual(set(events), set(event_table))
+        self.assertLessEqual(set(actions), set(action_table))
+        self.assertNotEqual(events, event_table[::-1][:10])
+        self.assertNotEqual(actions, action_table[::-1][:20])
         for _, _, second, chosen in turns:
             self.assertEqual(chosen, second)
         for line in text.split("\n"):
             self.assertLessEqual(len(line), 79, line)
+
+
+class Conversation(unittest.TestCase):
+    """Types each answer only once its question has arrived through the pipe."""
+
+    def test_each_question_arrives_before_the_game_waits(self):
+        game = subprocess.Popen(
+            [GAME], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE,
+        )
+        self.addCleanup(game.kill)
+        questions = [b"Ready to start?\n", b"or do you leave the house?\n"]
+        questions += [re.compile(rb"\nor do you [^\n]+\?\n")] * 10
+        shown = b""
+        for question in questions:
+            shown = self.wait_for(game, question, shown)
+            game.stdin.write(b"1\n")
+            game.stdin.flush()
+        game.stdin.close()
+        self.assertEqual(game.wait(timeout=PATIENCE), 0)
+        shown += game.stdout.read()
+        self.assertTrue(shown.endswith(b"\n\nFINAL SCORE: 10\n"))
+
+    def wait_for(self, game, question, shown):
+        """Reads output until it shows the question; returns what is unread."""
+        deadline = time.monotonic() + PATIENCE
+        while True:
+            found = (question.search(shown) if isinstance(question, re.Pattern)
+                     else re.search(re.escape(question), shown))
+            if found:
+                return shown[found.end():]
+            remaining = deadline - time.monotonic()
+            ready, _, _ = select.select([game.stdout], [], [], max(remaining, 0))
+            if not ready:
+                self.fail(f"the game waits before {question!r} has arrived")
+            data = os.read(game.stdout.fileno(), 4096)
+            if not data:
+                self.fail(f"the game ended before {question!r}")
+            shown += data
+
+
+class LostOutput(unittest.TestCase):
+    """Output that cannot be written ends the game with a message and status 1.
+
+    Standard input stays open, so a game that went on waiting for answers
+    would time out instead of passing.
+    """
+
+    def run_without_output(self, stdout, before_start):
+        game = subprocess.Popen(
+            [GAME], stdin=subprocess.PIPE, stdout=stdout,
+            stderr=subprocess.PIPE, preexec_fn=before_start,
+        )
+        self.addCleanup(game.kill)
+        game.stdin.write(b"1 1 1\n")
+        game.stdin.flush()
+        try:
+            status = game.wait(timeout=PATIENCE)
+        except subprocess.TimeoutExpired:
+            self.fail("the game went on waiting for answers nobody will see")
+        errors = game.stderr.read()
+        game.stdin.close()
+        game.stderr.close()
+        return status, errors
+
+    def test_a_failed_write_is_reported(self):
+        def ignore_sigpipe():
+            signal.signal(signal.SIGPIPE, signal.SIG_IGN)
+
+        def close_stdout():
+            os.close(1)
+
+        def gone_reader():
+            read_end, write_end = os.pipe()
+            os.close(read_end)
+            return write_end
+
+        cases = [
+            ("a full disk", lambda: open("/dev/full", "wb"), None,
+             "No space left on device"),
+            ("a closed descriptor", lambda: None, close_stdout,
+             "Bad file descriptor"),
+            ("a reader that has gone", gone_reader, ignore_sigpipe,
+             "Broken pipe"),
+        ]
+        for name, make_stdout, before_start, cause in cases:
+            with self.subTest(name):
+                stdout = make_stdout()
+                status, errors = self.run_without_output(stdout, before_start)
+                if isinstance(stdout, int):
+                    os.close(stdout)
+                elif stdout is not None:
+                    stdout.close()
+                self.assertEqual(status, 1)
+                self.assertEqual(
+                    errors.decode(),
+                    f"wibblesnort: cannot write to standard output: {cause}\n",
+                )
+
+    def test_a_reader_that_has_gone_ends_the_game_by_sigpipe(self):
+        read_end, write_end = os.pipe()
+        os.close(read_end)
+        status, errors = self.run_without_output(
+            write_end, lambda: signal.signal(signal.SIGPIPE, signal.SIG_DFL))
+        os.close(write_end)
+        self.assertEqual(status, -signal.SIGPIPE)
+        self.assertEqual(errors, b"")
 
 
 if __name__ == "__main__":
