@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
@@ -30,6 +32,37 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 bool holds(const Deck& deck, const std::string& text) {
   return std::count(deck.entries.begin(), deck.entries.end(), text) == 1;
+}
+
+// Whether the text holds one of the words, in any case; an apostrophe ends a
+// word, so "you've" holds "you".
+bool holds_any_word(std::string_view text,
+                    std::initializer_list<std::string_view> words) {
+  std::string word;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(i < text.size() ? text[i] : ' ');
+    if (std::isalpha(c) != 0) {
+      word += static_cast<char>(std::tolower(c));
+    } else if (std::find(words.begin(), words.end(), word) != words.end()) {
+      return true;
+    } else {
+      word.clear();
+    }
+  }
+  return false;
+}
+
+// Whether the blank or line feed at `at` follows the end of a sentence.
+bool ends_a_sentence(std::string_view text, std::size_t at) {
+  if (text[at] != ' ' && text[at] != '\n') {
+    return false;
+  }
+  std::string_view before = text.substr(0, at);
+  if (before.ends_with('"')) {
+    before.remove_suffix(1);
+  }
+  return before.ends_with('.') || before.ends_with('!') ||
+         before.ends_with('?');
 }
 
 std::size_t index_of(const Deck& deck, const std::string& text) {
@@ -99,6 +132,8 @@ TEST(EventDeck, EveryEntryHasTheFormOfAnEvent) {
       ending.remove_suffix(1);
     }
     EXPECT_TRUE(ending.ends_with('.') || ending.ends_with('!'));
+    // Events speak to the player.
+    EXPECT_TRUE(holds_any_word(event, {"you", "your", "yourself"}));
   }
   EXPECT_EQ(single_line, 26);
   EXPECT_EQ(two_lines, 25);
@@ -112,6 +147,27 @@ TEST(EventDeck, NamedEntriesAreTheShortestAndTheLongest) {
     }
     if (!event.starts_with("A suitcase sits beside you.")) {
       EXPECT_LT(event.size(), 107U) << event;
+    }
+  }
+}
+
+// Where a sentence end lets both lines fit, the line feed sits at one, so a
+// line never ends mid-phrase without need.
+TEST(EventDeck, TwoLineEntriesBreakAtASentenceEndWhereOneFits) {
+  const Deck deck = build_event_deck();
+  for (const std::string& event : deck.entries) {
+    const std::string::size_type line_feed = event.find('\n');
+    if (line_feed == std::string::npos) {
+      continue;
+    }
+    SCOPED_TRACE(event);
+    bool a_sentence_end_fits = false;
+    for (std::string::size_type at = 1; at < event.size(); ++at) {
+      a_sentence_end_fits |=
+          ends_a_sentence(event, at) && at <= 78 && event.size() - at - 1 <= 78;
+    }
+    if (a_sentence_end_fits) {
+      EXPECT_TRUE(ends_a_sentence(event, line_feed));
     }
   }
 }
@@ -154,6 +210,8 @@ TEST(ActionDeck, EveryEntryReadsAfterDoYouAndYou) {
     EXPECT_EQ(action.find("  "), std::string::npos);
     // The longest line a turn prints is the second option's question.
     EXPECT_LE(("or do you " + action + "?").size(), 79U);
+    // An action is dealt beside any event, so no pronoun may lean on one.
+    EXPECT_FALSE(holds_any_word(action, {"it", "them", "they", "instead"}));
     if (action != "panic") {
       EXPECT_GT(action.size(), 5U);
     }
