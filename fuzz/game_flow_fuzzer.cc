@@ -35,11 +35,11 @@ struct Ending {
   const std::string* text;
 };
 const Ending endings[] = {
-    {10, &supreme_ruler_text},          {8, &hailed_as_a_hero_text},
-    {6, &hailed_as_a_hero_text},        {4, &best_friend_sacrificed_text},
-    {2, &best_friend_sacrificed_text},  {0, &mastermind_revealed_text},
-    {-2, &world_crumbles_text},         {-4, &world_crumbles_text},
-    {-6, &assassin_strikes_text},       {-8, &assassin_strikes_text},
+    {10, &supreme_ruler_text},         {8, &hailed_as_a_hero_text},
+    {6, &hailed_as_a_hero_text},       {4, &best_friend_sacrificed_text},
+    {2, &best_friend_sacrificed_text}, {0, &mastermind_revealed_text},
+    {-2, &world_crumbles_text},        {-4, &world_crumbles_text},
+    {-6, &assassin_strikes_text},      {-8, &assassin_strikes_text},
     {-10, &atoms_scattered_text},
 };
 
