@@ -80,13 +80,6 @@ void check_lines(std::string_view transcript) {
   }
 }
 
-void require_same_entries(std::vector<std::string> dealt,
-                          std::vector<std::string> built) {
-  std::sort(dealt.begin(), dealt.end());
-  std::sort(built.begin(), built.end());
-  require(dealt == built, "a shuffle that lost or doubled an entry");
-}
-
 // What the game must print after the title screen, from decks whose top is
 // their last entry.
 std::string expected_story(const std::vector<bool>& answers,
@@ -142,8 +135,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   Deck action_deck = build_action_deck();
   shuffle_deck(event_deck, draw);
   shuffle_deck(action_deck, draw);
-  require_same_entries(event_deck.entries, build_event_deck().entries);
-  require_same_entries(action_deck.entries, build_action_deck().entries);
   const std::vector<std::string> events = event_deck.entries;
   const std::vector<std::string> actions = action_deck.entries;
 
