@@ -39,12 +39,16 @@ if(missing_browser_tools)
   message(WARNING "The browser tests are left out: they need "
     "${missing_browser_tools}. The GoogleTest suite still runs under Node.")
 else()
+  set(browser_test_environment
+    WIBBLESNORT_PAGE=$<TARGET_FILE:wibblesnort>
+    WIBBLESNORT_REPLAY=$<TARGET_FILE:console_replay>
+    CHROMIUM=${CHROMIUM})
   foreach(script page layout)
     add_test(NAME ${script}_in_chromium
       COMMAND ${WIBBLESNORT_NODE} --test
               ${CMAKE_CURRENT_SOURCE_DIR}/web/tests/${script}_test.mjs)
     set_tests_properties(${script}_in_chromium PROPERTIES
       TIMEOUT 180
-      ENVIRONMENT "WIBBLESNORT_PAGE=$<TARGET_FILE:wibblesnort>;WIBBLESNORT_REPLAY=$<TARGET_FILE:console_replay>;CHROMIUM=${CHROMIUM}")
+      ENVIRONMENT "${browser_test_environment}")
   endforeach()
 endif()

@@ -106,10 +106,14 @@ export class Player {
   }
 }
 
-// Opens the page, with the clock frozen at `second` if one is given, and
-// waits for its first question.
-export async function openGame(browser, { second, viewport } = {}) {
+// Opens the page (from `url`, or else from its file), with the clock frozen
+// at `second` if one is given, and waits for its first question.
+export async function openGame(
+  browser,
+  { second, viewport, url, onRequest } = {},
+) {
   const page = await browser.newPage();
+  if (onRequest) page.on("request", onRequest);
   if (viewport) await page.setViewport(viewport);
   if (second !== undefined) {
     await page.evaluateOnNewDocument((now) => {
@@ -117,7 +121,7 @@ export async function openGame(browser, { second, viewport } = {}) {
     }, second * 1000);
   }
   const player = new Player(page);
-  await page.goto(pathToFileURL(pagePath).href);
+  await page.goto(url ?? pathToFileURL(pagePath).href);
   await player.waitForQuestion();
   return player;
 }

@@ -96,12 +96,13 @@ for (const { name, viewport } of screens) {
       const place = await game.page.evaluate(measure, 0, 1);
       // The page is laid out at the screen's own width, not zoomed out.
       assert.equal(place.innerWidth, viewport.width);
-      assert.ok(place.pageScrollWidth <= viewport.width, "the page scrolls sideways");
+      assert.ok(place.pageScrollWidth <= viewport.width, "page scrolls sideways");
+      const columns = place.clientWidth / (rowWidth / 71);
       if (name === "desktop") {
-        assert.ok(place.clientWidth >= (rowWidth / 71) * 80, "no room for 80 columns");
-        assert.ok(place.scrollWidth <= place.clientWidth, "the title scrolls sideways");
+        assert.ok(columns >= 80, `room for ${columns} columns only`);
+        assert.ok(place.scrollWidth <= place.clientWidth, "title scrolls sideways");
       } else {
-        assert.ok(place.scrollWidth > place.clientWidth, "the title is squeezed in");
+        assert.ok(place.scrollWidth > place.clientWidth, "title squeezed in");
       }
     });
 
@@ -123,12 +124,16 @@ for (const { name, viewport } of screens) {
     });
 
     test("the newest line and the field stay in view after each answer", async () => {
-      const game = await openGame(chromium.browser, { viewport, second: 1767225600 });
-      const answers = ["1", "1", "0", "1", "1", "0", "1", "0", "0", "1", "1", "1"];
+      const game = await openGame(chromium.browser, {
+        viewport,
+        second: 1767225600,
+      });
+      const answers = "1 1 0 1 1 0 1 0 0 1 1 1".split(" ");
       for (const [turn, answer] of answers.entries()) {
         if (turn === 6) {
           // A phone's keyboard comes up and takes the lower part of the screen.
-          await game.page.setViewport({ ...viewport, height: Math.round(viewport.height * 0.55) });
+          const height = Math.round(viewport.height * 0.55);
+          await game.page.setViewport({ ...viewport, height });
         }
         await game.answer(answer);
         const length = (await game.transcript()).trimEnd().length;

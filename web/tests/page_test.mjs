@@ -2,12 +2,15 @@
 // byte, with what a console shows for the same game.
 
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { createServer } from "node:http";
 import { after, before, test } from "node:test";
 
 import {
   consoleTranscript,
   launchChromium,
   openGame,
+  pagePath,
   titleScreen,
   wakeUp,
 } from "./browser.mjs";
@@ -81,14 +84,15 @@ test("words other than 0 and 1 are passed over, and echoed as typed", async () =
 });
 
 test("a whole game answered line by line is the console's game for that second", async () => {
-  const answers = ["1", "1", "1", "0", "1", "0", "1", "1", "1", "0", "0", "1"];
+  const answers = "1 1 1 0 1 0 1 1 1 0 0 1".split(" ");
   const game = await openGame(chromium.browser, { second: newYear });
   for (const answer of answers) {
     await game.answer(answer);
   }
   const text = await game.transcript();
   assert.equal(text, consoleTranscript(newYear, answers));
-  assert.ok(text.startsWith(titleScreen + "1\n" + wakeUp + "1\n\nYou leave the house.\n"));
+  const opening = titleScreen + "1\n" + wakeUp + "1\n\nYou leave the house.\n";
+  assert.ok(text.startsWith(opening));
   assert.ok(text.endsWith("\n\nFINAL SCORE: 2\n"));
   assert.deepEqual(game.errors, []);
 });
@@ -99,7 +103,8 @@ test("twelve answers on one line play the whole game", async () => {
   await game.answer(line);
   const text = await game.transcript();
   assert.equal(text, consoleTranscript(later, [line]));
-  assert.ok(text.startsWith(titleScreen + line + "\n" + wakeUp + "\nYou leave the house.\n"));
+  const opening = titleScreen + line + "\n" + wakeUp + "\nYou leave the house.\n";
+  assert.ok(text.startsWith(opening));
   assert.ok(text.endsWith("\n\nFINAL SCORE: 0\n"));
 });
 
@@ -114,4 +119,35 @@ test("the same second deals the same game, and another second another", async ()
   assert.equal(await play(newYear), first);
   assert.notEqual(await play(newYear + 1), first);
   assert.ok(first.endsWith("\n\nFINAL SCORE: 10\n"));
+});
+
+test("the one file plays from a static web server too, and asks for nothing more", async () => {
+  const html = readFileSync(pagePath);
+  const server = createServer((request, response) => {
+    response.writeHead(200, { "Content-Type": "text/html" }).end(html);
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  try {
+    const url = `http://127.0.0.1:${server.address().port}/wibblesnort.html`;
+    const requested = [];
+    const game = await openGame(chromium.browser, {
+      url,
+      onRequest: (request) => requested.push(request.url()),
+    });
+    await game.answer("1 0");
+    assert.equal(
+      await game.transcript(),
+      titleScreen +
+        "1 0\n" +
+        wakeUp +
+        "\nYou go back to sleep.\nBoy, what a boring life you lead." +
+        "\n\nFINAL SCORE: 0\n",
+    );
+    assert.deepEqual(
+      requested.filter((address) => !address.startsWith("data:")),
+      [url],
+    );
+  } finally {
+    server.close();
+  }
 });
