@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -57,11 +58,16 @@ TEST(DealDecks, DealsWhatTheStandardGeneratorShufflesFromEachReading) {
     std::time_t event_second;
     std::time_t action_second;
   };
+  // Only the low 32 bits of the time seed the generator. Emscripten's time_t
+  // has no more than those, and there the case is a plain small second.
+  constexpr std::time_t past_32_bits =
+      sizeof(std::time_t) > 4
+          ? static_cast<std::time_t>(std::int64_t{1} << 32) + 7
+          : 7;
   const Case cases[] = {
       {1767225600, 1767225600},  // both readings in the same second
       {1767225600, 1767225601},  // the clock ticks between them
-      // Only the low 32 bits of the time seed the generator.
-      {std::time_t{0x100000000} + 7, std::time_t{0x100000000} + 7},
+      {past_32_bits, past_32_bits},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action_second);

@@ -1,12 +1,16 @@
 # The test suite. It needs GoogleTest and Python 3; without them the game
 # still builds and plays, and ctest --no-tests=error fails, finding no test.
-find_package(GTest)
+if(EMSCRIPTEN)
+  include(web/tests.cmake)
+else()
+  find_package(GTest)
+endif()
 find_package(Python3 COMPONENTS Interpreter)
 set(missing_test_tools "")
 if(NOT GTest_FOUND)
   list(APPEND missing_test_tools "GoogleTest (Debian: libgtest-dev)")
 endif()
-if(NOT Python3_FOUND)
+if(NOT Python3_FOUND AND NOT EMSCRIPTEN)
   list(APPEND missing_test_tools "Python 3 (Debian: python3)")
 endif()
 if(missing_test_tools)
@@ -27,6 +31,11 @@ add_executable(wibblesnort_tests
 target_link_libraries(wibblesnort_tests
   PRIVATE game GTest::gtest_main wibblesnort_flags)
 gtest_discover_tests(wibblesnort_tests)
+
+# The page has no console, pipes or manual page: web/tests.cmake tests it.
+if(EMSCRIPTEN)
+  return()
+endif()
 
 foreach(script piped_game terminal_game)
   add_test(NAME ${script}

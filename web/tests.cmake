@@ -1,0 +1,54 @@
+# The browser edition's tests: the GoogleTest suite under Node, and the page
+# itself played in headless Chromium. Included from tests/tests.cmake.
+
+# No Emscripten build of GoogleTest is packaged: build Debian's sources here.
+set(googletest_sources /usr/src/googletest)
+if(EXISTS ${googletest_sources}/CMakeLists.txt)
+  set(gtest_disable_pthreads ON CACHE BOOL "No threads under Emscripten" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "Only GoogleTest itself is used" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "Built for the tests only" FORCE)
+  add_subdirectory(${googletest_sources} ${CMAKE_BINARY_DIR}/googletest
+    EXCLUDE_FROM_ALL)
+  set(GTest_FOUND TRUE)
+  # List each suite under Node when the tests run, not while building.
+  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+endif()
+
+# The programs built from here on run under Node, which is to exit with
+# their status, all output written, once main returns.
+add_link_options(-sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
+
+# What a console shows for a game dealt at a given second, to compare the
+# page with; built on the page's own generator.
+add_executable(console_replay web/console_replay.cc)
+target_link_libraries(console_replay PRIVATE game wibblesnort_flags)
+
+find_program(CHROMIUM NAMES chromium chromium-browser
+  DOC "The Chromium the browser tests drive")
+set(puppeteer ${CMAKE_CURRENT_SOURCE_DIR}/web/node_modules/puppeteer-core)
+set(missing_browser_tools "")
+if(NOT CHROMIUM)
+  list(APPEND missing_browser_tools
+    "Chromium (Debian: chromium, or -DCHROMIUM=/path/to/it)")
+endif()
+if(NOT EXISTS ${puppeteer}/package.json)
+  list(APPEND missing_browser_tools "puppeteer-core (run npm ci in web/)")
+endif()
+if(missing_browser_tools)
+  list(JOIN missing_browser_tools ", " missing_browser_tools)
+  message(WARNING "The browser tests are left out: they need "
+    "${missing_browser_tools}. The GoogleTest suite still runs under Node.")
+else()
+  set(browser_test_environment
+    WIBBLESNORT_PAGE=$<TARGET_FILE:wibblesnort>
+    WIBBLESNORT_REPLAY=$<TARGET_FILE:console_replay>
+    CHROMIUM=${CHROMIUM})
+  foreach(script page layout)
+    add_test(NAME ${script}_in_chromium
+      COMMAND ${WIBBLESNORT_NODE} --test
+              ${CMAKE_CURRENT_SOURCE_DIR}/web/tests/${script}_test.mjs)
+    set_tests_properties(${script}_in_chromium PROPERTIES
+      TIMEOUT 180
+      ENVIRONMENT "${browser_test_environment}")
+  endforeach()
+endif()
