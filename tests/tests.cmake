@@ -31,6 +31,9 @@ add_executable(wibblesnort_tests
 target_link_libraries(wibblesnort_tests
   PRIVATE game GTest::gtest_main wibblesnort_flags)
 gtest_discover_tests(wibblesnort_tests)
+if(EMSCRIPTEN)
+  target_link_libraries(wibblesnort_tests PRIVATE node_program)
+endif()
 
 # The page has no console, pipes or manual page: web/tests.cmake tests it.
 if(EMSCRIPTEN)

@@ -14,14 +14,17 @@ if(EXISTS ${googletest_sources}/CMakeLists.txt)
   set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 endif()
 
-# The programs built from here on run under Node, which is to exit with
-# their status, all output written, once main returns.
-add_link_options(-sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
+# The programs the tests run under Node, which are to exit with their
+# status, all output written, once main returns.
+add_library(node_program INTERFACE)
+target_link_options(node_program INTERFACE
+  -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
 
 # What a console shows for a game dealt at a given second, to compare the
 # page with; built on the page's own generator.
 add_executable(console_replay web/console_replay.cc)
-target_link_libraries(console_replay PRIVATE game wibblesnort_flags)
+target_link_libraries(console_replay
+  PRIVATE game wibblesnort_flags node_program)
 
 find_program(CHROMIUM NAMES chromium chromium-browser
   DOC "The Chromium the browser tests drive")
