@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
 """Plays the real wibblesnort binary through pipes, as a script would."""
 
+import os
 import re
 import subprocess
 import sys
 import unittest
 
 GAME = sys.argv.pop(1) if len(sys.argv) > 1 else "./wibblesnort"
+
+# The Windows edition runs under a runner (wine) and writes text mode's CR LF.
+RUNNER = os.environ.get("WIBBLESNORT_RUNNER", "")
+COMMAND = [RUNNER, GAME] if RUNNER else [GAME]
+WINDOWS = GAME.endswith(".exe")
 
 TITLE_SCREEN = (
     "\n"
@@ -34,12 +40,17 @@ TURN = re.compile(
 def play(answers, *arguments):
     """Runs one game with the given input; returns its output."""
     result = subprocess.run(
-        [GAME, *arguments],
+        [*COMMAND, *arguments],
         input=answers.encode("ascii"),
         capture_output=True,
         timeout=20,
         check=False,
     )
+    if WINDOWS:
+        lone = re.search(rb"(?<!\r)\n", result.stdout)
+        if lone:
+            raise AssertionError(f"a line feed without CR at byte {lone.start()}")
+        result.stdout = result.stdout.replace(b"\r\n", b"\n")
     return result
 
 
