@@ -87,6 +87,8 @@ if(windows_under_wine)
   list(APPEND python_tests windows_edition)
 else()
   gtest_discover_tests(wibblesnort_tests)
+endif()
+if(NOT WIN32)
   # A pseudo-terminal is a POSIX device: the Windows edition has none.
   list(APPEND python_tests terminal_game)
 endif()
