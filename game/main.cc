@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "decks/dealing.h"
+#include "game/console_window.h"
 #include "game/game_flow.h"
 
 // The command line is ignored: the game takes no options.
@@ -16,6 +17,7 @@ int main() {
   try {
     play_game(std::cin, std::cout, decks.events, decks.actions);
     std::cout.flush();
+    keep_console_open_to_read(std::cout);
   } catch (const std::ios_base::failure&) {
     const int cause = errno;
     // Standard error is tied to standard output: the next flush must fail

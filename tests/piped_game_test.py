@@ -18,6 +18,11 @@ DECKS = pathlib.Path(__file__).resolve().parent.parent / "decks"
 # How long the game may take to show a question or to exit.
 PATIENCE = 10.0
 
+# The Windows edition runs under a runner (wine) and writes text mode's CR LF.
+RUNNER = os.environ.get("WIBBLESNORT_RUNNER", "")
+COMMAND = [RUNNER, GAME] if RUNNER else [GAME]
+WINDOWS = GAME.endswith(".exe")
+
 TITLE_SCREEN = (
     "\n"
     "                           Orrin Vexlander Presents:\n"
@@ -50,12 +55,17 @@ def table(name):
 def play(answers, *arguments):
     """Runs one game with the given input; returns its output."""
     result = subprocess.run(
-        [GAME, *arguments],
+        [*COMMAND, *arguments],
         input=answers.encode("ascii"),
         capture_output=True,
         timeout=20,
         check=False,
     )
+    if WINDOWS:
+        lone = re.search(rb"(?<!\r)\n", result.stdout)
+        if lone:
+            raise AssertionError(f"a line feed without CR at byte {lone.start()}")
+        result.stdout = result.stdout.replace(b"\r\n", b"\n")
     return result
 
 
@@ -139,38 +149,42 @@ class Conversation(unittest.TestCase):
 
     def test_each_question_arrives_before_the_game_waits(self):
         game = subprocess.Popen(
-            [GAME], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+            COMMAND, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
             stderr=subprocess.PIPE,
         )
         self.addCleanup(game.kill)
-        questions = [b"Ready to start?\n", b"or do you leave the house?\n"]
-        questions += [re.compile(rb"\nor do you [^\n]+\?\n")] * 10
-        shown = b""
+        self.output, self.read_up_to = b"", 0
+        questions = [rb"Ready to start\?\n", rb"or do you leave the house\?\n"]
+        questions += [rb"\nor do you [^\n]+\?\n"] * 10
         for question in questions:
-            shown = self.wait_for(game, question, shown)
+            self.wait_for(game, re.compile(question))
             game.stdin.write(b"1\n")
             game.stdin.flush()
         game.stdin.close()
         self.assertEqual(game.wait(timeout=PATIENCE), 0)
-        shown += game.stdout.read()
-        self.assertTrue(shown.endswith(b"\n\nFINAL SCORE: 10\n"))
+        self.output += game.stdout.read()
+        self.assertTrue(self.shown().endswith(b"\n\nFINAL SCORE: 10\n"))
 
-    def wait_for(self, game, question, shown):
-        """Reads output until it shows the question; returns what is unread."""
+    def shown(self):
+        """What the game has printed so far, CR LF read as a line feed."""
+        return self.output.replace(b"\r\n", b"\n") if WINDOWS else self.output
+
+    def wait_for(self, game, question):
+        """Reads output until it shows the question past the one before."""
         deadline = time.monotonic() + PATIENCE
         while True:
-            found = (question.search(shown) if isinstance(question, re.Pattern)
-                     else re.search(re.escape(question), shown))
+            found = question.search(self.shown(), self.read_up_to)
             if found:
-                return shown[found.end():]
+                self.read_up_to = found.end()
+                return
             remaining = deadline - time.monotonic()
             ready, _, _ = select.select([game.stdout], [], [], max(remaining, 0))
             if not ready:
-                self.fail(f"the game waits before {question!r} has arrived")
+                self.fail(f"the game waits before {question.pattern!r} has arrived")
             data = os.read(game.stdout.fileno(), 4096)
             if not data:
-                self.fail(f"the game ended before {question!r}")
-            shown += data
+                self.fail(f"the game ended before {question.pattern!r}")
+            self.output += data
 
 
 class LostOutput(unittest.TestCase):
@@ -182,7 +196,7 @@ class LostOutput(unittest.TestCase):
 
     def run_without_output(self, stdout, before_start):
         game = subprocess.Popen(
-            [GAME], stdin=subprocess.PIPE, stdout=stdout,
+            COMMAND, stdin=subprocess.PIPE, stdout=stdout,
             stderr=subprocess.PIPE, preexec_fn=before_start,
         )
         self.addCleanup(game.kill)
@@ -209,13 +223,14 @@ class LostOutput(unittest.TestCase):
             os.close(read_end)
             return write_end
 
+        # The Windows C runtime reports a gone reader as an invalid argument.
         cases = [
             ("a full disk", lambda: open("/dev/full", "wb"), None,
              "No space left on device"),
             ("a closed descriptor", lambda: None, close_stdout,
              "Bad file descriptor"),
             ("a reader that has gone", gone_reader, ignore_sigpipe,
-             "Broken pipe"),
+             "Invalid argument" if WINDOWS else "Broken pipe"),
         ]
         for name, make_stdout, before_start, cause in cases:
             with self.subTest(name):
@@ -228,9 +243,11 @@ class LostOutput(unittest.TestCase):
                 self.assertEqual(status, 1)
                 self.assertEqual(
                     errors.decode(),
-                    f"wibblesnort: cannot write to standard output: {cause}\n",
+                    f"wibblesnort: cannot write to standard output: {cause}"
+                    + ("\r\n" if WINDOWS else "\n"),
                 )
 
+    @unittest.skipIf(WINDOWS, "Windows has no SIGPIPE")
     def test_a_reader_that_has_gone_ends_the_game_by_sigpipe(self):
         read_end, write_end = os.pipe()
         os.close(read_end)

@@ -1,18 +1,6 @@
-# The browser edition's tests: the GoogleTest suite under Node, and the page
-# itself played in headless Chromium. Included from tests/tests.cmake.
-
-# No Emscripten build of GoogleTest is packaged: build Debian's sources here.
-set(googletest_sources /usr/src/googletest)
-if(EXISTS ${googletest_sources}/CMakeLists.txt)
-  set(gtest_disable_pthreads ON CACHE BOOL "No threads under Emscripten" FORCE)
-  set(BUILD_GMOCK OFF CACHE BOOL "Only GoogleTest itself is used" FORCE)
-  set(INSTALL_GTEST OFF CACHE BOOL "Built for the tests only" FORCE)
-  add_subdirectory(${googletest_sources} ${CMAKE_BINARY_DIR}/googletest
-    EXCLUDE_FROM_ALL)
-  set(GTest_FOUND TRUE)
-  # List each suite under Node when the tests run, not while building.
-  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
-endif()
+# The browser edition's own tests: the page itself played in headless
+# Chromium. Included from tests/tests.cmake, which also runs the GoogleTest
+# suite under Node.
 
 # The programs the tests run under Node, which are to exit with their
 # status, all output written, once main returns.
@@ -25,6 +13,7 @@ target_link_options(node_program INTERFACE
 add_executable(console_replay web/console_replay.cc)
 target_link_libraries(console_replay
   PRIVATE game wibblesnort_flags node_program)
+target_link_libraries(wibblesnort_tests PRIVATE node_program)
 
 find_program(CHROMIUM NAMES chromium chromium-browser
   DOC "The Chromium the browser tests drive")
