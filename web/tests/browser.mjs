@@ -148,3 +148,8 @@ export const wakeUp =
   "\n" +
   "Do you go back to sleep,\n" +
   "or do you leave the house?\n";
+
+// What follows the wake-up question when it is answered 0, to the end.
+export const backToSleep =
+  "\nYou go back to sleep.\nBoy, what a boring life you lead." +
+  "\n\nFINAL SCORE: 0\n";

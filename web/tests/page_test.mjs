@@ -7,6 +7,7 @@ import { createServer } from "node:http";
 import { after, before, test } from "node:test";
 
 import {
+  backToSleep,
   consoleTranscript,
   launchChromium,
   openGame,
@@ -59,8 +60,7 @@ test("1 then 0 goes back to sleep", async () => {
       "1\n" +
       wakeUp +
       "0\n" +
-      "\nYou go back to sleep.\nBoy, what a boring life you lead." +
-      "\n\nFINAL SCORE: 0\n",
+      backToSleep,
   );
 });
 
@@ -78,8 +78,7 @@ test("words other than 0 and 1 are passed over, and echoed as typed", async () =
       "yes\n2 01 1x\n\n  10  \n  1  \n" +
       wakeUp +
       "no\n\u00e9 0\n" +
-      "\nYou go back to sleep.\nBoy, what a boring life you lead." +
-      "\n\nFINAL SCORE: 0\n",
+      backToSleep,
   );
 });
 
@@ -140,8 +139,7 @@ test("the one file plays from a static web server too, and asks for nothing more
       titleScreen +
         "1 0\n" +
         wakeUp +
-        "\nYou go back to sleep.\nBoy, what a boring life you lead." +
-        "\n\nFINAL SCORE: 0\n",
+        backToSleep,
     );
     assert.deepEqual(
       requested.filter((address) => !address.startsWith("data:")),
