@@ -27,9 +27,8 @@ def run(command, **options):
 
 
 def build(build_dir):
-    run(["cmake", "-S", str(ROOT), "-B", str(build_dir),
-         "-DCMAKE_BUILD_TYPE=Release", "-DWIBBLESNORT_BENCH=ON",
-         "-DBUILD_TESTING=OFF"], stdout=subprocess.DEVNULL)
+    run(["cmake", "--preset", "bench", "-B", str(build_dir)], cwd=ROOT,
+        stdout=subprocess.DEVNULL)
     run(["cmake", "--build", str(build_dir), "--target", "wibblesnort",
          "wibblesnort_floor"], stdout=subprocess.DEVNULL)
     game = build_dir / "wibblesnort"

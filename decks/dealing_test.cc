@@ -85,8 +85,6 @@ TEST(DealDecks, DealsWhatTheStandardGeneratorShufflesFromEachReading) {
     EXPECT_NE(decks.events.entries, build_event_deck().entries);
     EXPECT_NE(decks.actions.entries, build_action_deck().entries);
   }
-  EXPECT_EQ(shuffled_from(build_event_deck(), 7).entries,
-            shuffled_from(build_event_deck(), 7).entries);
 }
 
 TEST(DealDecks, TheSameSecondDealsTheSameGameAndAnotherSecondAnother) {

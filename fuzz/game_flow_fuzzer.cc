@@ -21,7 +21,7 @@
 #include "decks/action_deck.h"
 #include "decks/event_deck.h"
 #include "decks/shuffle.h"
-#include "game/expected_texts.h"
+#include "expected_texts.h"
 #include "game/game_flow.h"
 
 namespace {
@@ -86,12 +86,12 @@ std::string expected_story(const std::vector<bool>& answers,
                            const std::vector<std::string>& events,
                            const std::vector<std::string>& actions) {
   if (!answers[0]) {
-    return "\nThat's a shame.\n\nFINAL SCORE: 0\n";
+    return no_at_the_start_text + final_score_text + "0\n";
   }
   if (!answers[1]) {
-    return going_back_to_sleep_text + "\n\nFINAL SCORE: 0\n";
+    return wake_up_text + back_to_sleep_text + final_score_text + "0\n";
   }
-  std::string story = leaving_the_house_text;
+  std::string story = wake_up_text + leave_the_house_text;
   std::set<std::string> dealt;
   int score = 0;
   for (std::size_t turn = 0; turn < turns; ++turn) {
@@ -110,7 +110,7 @@ std::string expected_story(const std::vector<bool>& answers,
       std::find_if(std::begin(endings), std::end(endings),
                    [score](const Ending& e) { return e.score == score; });
   require(ending != std::end(endings), "a score ten turns cannot reach");
-  return story + *ending->text + "\n\nFINAL SCORE: " + std::to_string(score) +
+  return story + *ending->text + final_score_text + std::to_string(score) +
          "\n";
 }
 

@@ -17,7 +17,9 @@ std::vector<int> answers_to(const std::string& input, std::size_t questions) {
   return answers;
 }
 
-TEST(ReadDecision, TakesOnlyWordsThatAreExactlyZeroOrOne) {
+// Each case asks as many questions as it lists answers; those past the end
+// of input are answered 0.
+TEST(ReadDecision, TakesOnlyWordsThatAreExactlyZeroOrOneThenZeroAtTheEnd) {
   struct Case {
     std::string input;
     std::vector<int> answers;
@@ -33,21 +35,11 @@ TEST(ReadDecision, TakesOnlyWordsThatAreExactlyZeroOrOne) {
       {"\x80 \xff\x01 1", {1}},
       {std::string("1\0 0 1", 6), {0, 1}},
       {"true 1 false 0", {1, 0}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.input);
-    EXPECT_EQ(answers_to(c.input, c.answers.size()), c.answers);
-  }
-}
-
-TEST(ReadDecision, AnswersZeroFromTheEndOfInputOn) {
-  struct Case {
-    std::string input;
-    std::vector<int> answers;
-  };
-  const Case cases[] = {
-      {"", {0, 0}},          {"   \n", {0, 0}},          {"maybe", {0, 0}},
-      {"1 1", {1, 1, 0, 0}}, {"1 1 nope", {1, 1, 0, 0}},
+      {"", {0, 0}},
+      {"   \n", {0, 0}},
+      {"maybe", {0, 0}},
+      {"1 1", {1, 1, 0, 0}},
+      {"1 1 nope", {1, 1, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);

@@ -6,7 +6,7 @@
 #include <limits>
 #include <sstream>
 
-#include "game/expected_texts.h"
+#include "expected_texts.h"
 
 namespace {
 

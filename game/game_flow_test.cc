@@ -7,7 +7,7 @@
 
 #include "decks/action_deck.h"
 #include "decks/event_deck.h"
-#include "game/expected_texts.h"
+#include "expected_texts.h"
 
 namespace {
 
@@ -48,19 +48,21 @@ std::string unshuffled_turn(std::size_t n, char answer) {
 }
 
 TEST(PlayGame, SayingNoAtTheStartEndsAtOnce) {
-  EXPECT_EQ(play_unshuffled("0\n").transcript,
-            title_screen_text + "\nThat's a shame.\n\nFINAL SCORE: 0\n");
+  EXPECT_EQ(
+      play_unshuffled("0\n").transcript,
+      title_screen_text + no_at_the_start_text + final_score_text + "0\n");
 }
 
 TEST(PlayGame, GoingBackToSleepEndsTheGame) {
-  EXPECT_EQ(
-      play_unshuffled("1\n0\n").transcript,
-      title_screen_text + going_back_to_sleep_text + "\n\nFINAL SCORE: 0\n");
+  EXPECT_EQ(play_unshuffled("1\n0\n").transcript,
+            title_screen_text + wake_up_text + back_to_sleep_text +
+                final_score_text + "0\n");
 }
 
 TEST(PlayGame, FirstTurnDealsFromTheTopsOfTheDecks) {
   const std::string opening =
-      title_screen_text + leaving_the_house_text + first_turn_question +
+      title_screen_text + wake_up_text + leave_the_house_text +
+      first_turn_question +
       "\nYou write a long letter to the editor about the state of the world "
       "today.";
   EXPECT_EQ(play_unshuffled("1 1 1").transcript.substr(0, opening.size()),
@@ -97,9 +99,9 @@ TEST(PlayGame, ScoreChoosesTheEnding) {
       turns += unshuffled_turn(n, c.turns[n]);
     }
     const Game game = play_unshuffled(input);
-    EXPECT_EQ(game.transcript, title_screen_text + leaving_the_house_text +
-                                   turns + c.ending +
-                                   "\n\nFINAL SCORE: " + c.score + "\n");
+    EXPECT_EQ(game.transcript, title_screen_text + wake_up_text +
+                                   leave_the_house_text + turns + c.ending +
+                                   final_score_text + c.score + "\n");
     EXPECT_EQ(deck_size(game.event_deck), 41U);
     EXPECT_EQ(deck_size(game.action_deck), 82U);
   }
@@ -108,8 +110,8 @@ TEST(PlayGame, ScoreChoosesTheEnding) {
 TEST(PlayGame, TheMastermindEndingLeavesTwoEmptyLinesBeforeTheScore) {
   const std::string transcript =
       play_unshuffled("1 1 1 0 1 0 1 0 1 0 1 0").transcript;
-  EXPECT_TRUE(
-      transcript.ends_with("your own damn fault.\n\n\nFINAL SCORE: 0\n"));
+  EXPECT_TRUE(transcript.ends_with(mastermind_revealed_text + final_score_text +
+                                   "0\n"));
 }
 
 TEST(PlayGame, TwelveAnswersOnOneLinePlayTheWholeGame) {
@@ -131,9 +133,9 @@ TEST(PlayGame, EndOfInputAnswersZeroToTheEnd) {
     std::string ending;
   };
   const Case cases[] = {
-      {"", "\nThat's a shame.\n\nFINAL SCORE: 0\n"},
-      {"1", "\nBoy, what a boring life you lead.\n\nFINAL SCORE: 0\n"},
-      {"1 1 1 1 1", world_crumbles_text + "\n\nFINAL SCORE: -4\n"},
+      {"", no_at_the_start_text + final_score_text + "0\n"},
+      {"1", back_to_sleep_text + final_score_text + "0\n"},
+      {"1 1 1 1 1", world_crumbles_text + final_score_text + "-4\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);

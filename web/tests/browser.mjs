@@ -3,7 +3,7 @@
 
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
@@ -13,7 +13,7 @@ const buildDir = fileURLToPath(new URL("../../build-web/", import.meta.url));
 export const pagePath =
   process.env.WIBBLESNORT_PAGE ?? join(buildDir, "wibblesnort.html");
 const replayPath =
-  process.env.WIBBLESNORT_REPLAY ?? join(buildDir, "console_replay.js");
+  process.env.WIBBLESNORT_REPLAY ?? join(buildDir, "web", "tests", "console_replay.js");
 
 // How long the page may take to show what it owes before a test gives up.
 const patience = 10_000;
@@ -126,30 +126,16 @@ export async function openGame(
   return player;
 }
 
-export const titleScreen =
-  "\n" +
-  "                           Orrin Vexlander Presents:\n" +
-  "\n" +
-  "       0000000000000000000000000000000000000000000000000000000000000000\n" +
-  "       00                                                            00\n" +
-  "       00                    WIBBLESNORT QUANDARY                    00\n" +
-  "       00                                                            00\n" +
-  "       00  The text adventure of incomprehensible binary decisions!  00\n" +
-  "       00                                                            00\n" +
-  "       0000000000000000000000000000000000000000000000000000000000000000\n" +
-  "\n" +
-  "\n" +
-  "When you see a decision, proceed by typing 0 or 1.\n" +
-  "\n" +
-  "Ready to start?\n";
+// What the game prints at its fixed points, exactly as a player sees it,
+// from the fixtures every edition's tests share.
+const fixture = (name) =>
+  readFileSync(new URL(`../../tests/fixtures/${name}.txt`, import.meta.url), "ascii");
 
-export const wakeUp =
-  "\nYou wake up in your house, ready to begin your day.\n" +
-  "\n" +
-  "Do you go back to sleep,\n" +
-  "or do you leave the house?\n";
-
-// What follows the wake-up question when it is answered 0, to the end.
-export const backToSleep =
-  "\nYou go back to sleep.\nBoy, what a boring life you lead." +
-  "\n\nFINAL SCORE: 0\n";
+export const titleScreen = fixture("title_screen");
+export const wakeUp = fixture("wake_up");
+export const leaveTheHouse = fixture("leave_the_house");
+export const finalScore = fixture("final_score");
+// The whole of a game that ends at once: what follows the first question
+// answered 0, and what follows the wake-up question answered 0.
+export const noAtTheStart = fixture("no_at_the_start") + finalScore + "0\n";
+export const backToSleep = fixture("back_to_sleep") + finalScore + "0\n";

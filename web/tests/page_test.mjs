@@ -10,6 +10,8 @@ import {
   backToSleep,
   consoleTranscript,
   launchChromium,
+  leaveTheHouse,
+  noAtTheStart,
   openGame,
   pagePath,
   titleScreen,
@@ -34,7 +36,7 @@ test("0 at the start ends the game, and nothing more appears after the score", a
   const game = await openGame(chromium.browser);
   assert.equal(await game.transcript(), titleScreen);
   await game.answer("0");
-  const ended = titleScreen + "0\n\nThat's a shame.\n\nFINAL SCORE: 0\n";
+  const ended = titleScreen + "0\n" + noAtTheStart;
   assert.equal(await game.transcript(), ended);
   await game.page.keyboard.type("1");
   await game.page.keyboard.press("Enter");
@@ -90,7 +92,7 @@ test("a whole game answered line by line is the console's game for that second",
   }
   const text = await game.transcript();
   assert.equal(text, consoleTranscript(newYear, answers));
-  const opening = titleScreen + "1\n" + wakeUp + "1\n\nYou leave the house.\n";
+  const opening = titleScreen + "1\n" + wakeUp + "1\n" + leaveTheHouse + "\n";
   assert.ok(text.startsWith(opening));
   assert.ok(text.endsWith("\n\nFINAL SCORE: 2\n"));
   assert.deepEqual(game.errors, []);
@@ -102,7 +104,7 @@ test("twelve answers on one line play the whole game", async () => {
   await game.answer(line);
   const text = await game.transcript();
   assert.equal(text, consoleTranscript(later, [line]));
-  const opening = titleScreen + line + "\n" + wakeUp + "\nYou leave the house.\n";
+  const opening = titleScreen + line + "\n" + wakeUp + leaveTheHouse + "\n";
   assert.ok(text.startsWith(opening));
   assert.ok(text.endsWith("\n\nFINAL SCORE: 0\n"));
 });

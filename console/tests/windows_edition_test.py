@@ -7,6 +7,7 @@ Run by the host's Python with the .exe as argument, and wine, the runner, in
 WIBBLESNORT_RUNNER."""
 
 import os
+import pathlib
 import pty
 import re
 import select
@@ -21,7 +22,13 @@ RUNNER = os.environ.get("WIBBLESNORT_RUNNER", "")
 COMMAND = [RUNNER, GAME] if RUNNER else [GAME]
 
 FINAL_SCORE = re.compile(rb"\r\n\r\nFINAL SCORE: (-?\d+)\r\n\Z")
-SHAME = b"\r\nThat's a shame.\r\n\r\nFINAL SCORE: 0\r\n"
+FIXTURES = pathlib.Path(__file__).resolve().parents[2] / "tests" / "fixtures"
+# Saying no at the start, as the Windows console shows it: CR LF line ends.
+SHAME = (
+    (FIXTURES / "no_at_the_start.txt").read_bytes()
+    + (FIXTURES / "final_score.txt").read_bytes()
+    + b"0\n"
+).replace(b"\n", b"\r\n")
 
 
 def play(answers, **streams):

@@ -1,5 +1,5 @@
-#ifndef WIBBLESNORT_GAME_CONSOLE_WINDOW_H_
-#define WIBBLESNORT_GAME_CONSOLE_WINDOW_H_
+#ifndef WIBBLESNORT_CONSOLE_CONSOLE_WINDOW_H_
+#define WIBBLESNORT_CONSOLE_CONSOLE_WINDOW_H_
 
 #include <cstddef>
 #include <ostream>
@@ -22,4 +22,4 @@ bool should_keep_console_open(std::size_t console_processes,
 // waits for Enter. Elsewhere it does nothing.
 void keep_console_open_to_read(std::ostream& out);
 
-#endif  // WIBBLESNORT_GAME_CONSOLE_WINDOW_H_
+#endif  // WIBBLESNORT_CONSOLE_CONSOLE_WINDOW_H_

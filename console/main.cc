@@ -3,8 +3,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "console/console_window.h"
 #include "decks/dealing.h"
-#include "game/console_window.h"
 #include "game/game_flow.h"
 
 // The command line is ignored: the game takes no options.

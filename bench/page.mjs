@@ -1,7 +1,7 @@
 // Measures the browser edition: the page's size gzipped, and the time from
 // navigation to "Ready to start?" on screen in headless Chromium.
 //
-//     node web/bench.mjs [--runs N] [PAGE]
+//     node bench/page.mjs [--runs N] [PAGE]
 //
 // PAGE defaults to build-web/wibblesnort.html; build it with the web preset
 // first. Not part of the test suite.
@@ -11,7 +11,7 @@ import { pathToFileURL } from "node:url";
 import { parseArgs } from "node:util";
 import { gzipSync } from "node:zlib";
 
-import { launchChromium, pagePath } from "./tests/browser.mjs";
+import { launchChromium, pagePath } from "../web/tests/browser.mjs";
 
 const sizeAim = 120 * 1024;
 const readyAim = 150;

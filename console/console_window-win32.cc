@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/console_window.h"
+#include "console/console_window.h"
 
 namespace {
 

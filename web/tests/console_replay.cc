@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: console_replay SECOND [LINE...]\n";
     return EXIT_FAILURE;
   }
-  const std::time_t second = std::stoll(argv[1]);
+  // Emscripten's time_t has 32 bits: the tests' seconds all fit.
+  const auto second = static_cast<std::time_t>(std::stoll(argv[1]));
   Decks decks = deal_decks([second] { return second; },
                            [](std::uint32_t seed) { std::srand(seed); },
                            [] { return std::rand(); });

@@ -1,4 +1,4 @@
-#include "game/console_window.h"
+#include "console/console_window.h"
 
 bool should_keep_console_open(std::size_t console_processes,
                               bool input_is_console) {

@@ -13,7 +13,9 @@ import time
 import unittest
 
 GAME = sys.argv.pop(1) if len(sys.argv) > 1 else "./wibblesnort"
-DECKS = pathlib.Path(__file__).resolve().parent.parent / "decks"
+SOURCES = pathlib.Path(__file__).resolve().parents[2]
+DECKS = SOURCES / "decks"
+FIXTURES = SOURCES / "tests" / "fixtures"
 
 # How long the game may take to show a question or to exit.
 PATIENCE = 10.0
@@ -23,23 +25,16 @@ RUNNER = os.environ.get("WIBBLESNORT_RUNNER", "")
 COMMAND = [RUNNER, GAME] if RUNNER else [GAME]
 WINDOWS = GAME.endswith(".exe")
 
-TITLE_SCREEN = (
-    "\n"
-    "                           Orrin Vexlander Presents:\n"
-    "\n"
-    "       0000000000000000000000000000000000000000000000000000000000000000\n"
-    "       00                                                            00\n"
-    "       00                    WIBBLESNORT QUANDARY                    00\n"
-    "       00                                                            00\n"
-    "       00  The text adventure of incomprehensible binary decisions!  00\n"
-    "       00                                                            00\n"
-    "       0000000000000000000000000000000000000000000000000000000000000000\n"
-    "\n"
-    "\n"
-    "When you see a decision, proceed by typing 0 or 1.\n"
-    "\n"
-    "Ready to start?\n"
-)
+
+
+def fixture(name):
+    """What the game prints at one fixed point, exactly as a player sees it."""
+    return (FIXTURES / f"{name}.txt").read_text(encoding="ascii")
+
+
+TITLE_SCREEN = fixture("title_screen")
+WAKE_UP = fixture("wake_up")
+FINAL_SCORE = fixture("final_score")
 
 TURN = re.compile(
     r"\n([^\n]+(?:\n[^\n]+)?)\n\nDo you ([^\n]+),\nor do you ([^\n]+)\?\n\nYou ([^\n]+)\."
@@ -79,7 +74,7 @@ class PipedGame(unittest.TestCase):
         self.assert_clean_exit(result)
         self.assertEqual(
             result.stdout.decode(),
-            TITLE_SCREEN + "\nThat's a shame.\n\nFINAL SCORE: 0\n",
+            TITLE_SCREEN + fixture("no_at_the_start") + FINAL_SCORE + "0\n",
         )
 
     def test_empty_input_is_a_quiet_no(self):
@@ -87,7 +82,7 @@ class PipedGame(unittest.TestCase):
         self.assert_clean_exit(result)
         self.assertEqual(
             result.stdout.decode(),
-            TITLE_SCREEN + "\nThat's a shame.\n\nFINAL SCORE: 0\n",
+            TITLE_SCREEN + fixture("no_at_the_start") + FINAL_SCORE + "0\n",
         )
 
     def test_going_back_to_sleep(self):
@@ -96,27 +91,19 @@ class PipedGame(unittest.TestCase):
         self.assertEqual(
             result.stdout.decode(),
             TITLE_SCREEN
-            + "\nYou wake up in your house, ready to begin your day.\n\n"
-            + "Do you go back to sleep,\nor do you leave the house?\n"
-            + "\nYou go back to sleep.\nBoy, what a boring life you lead."
-            + "\n\nFINAL SCORE: 0\n",
+            + WAKE_UP
+            + fixture("back_to_sleep")
+            + FINAL_SCORE
+            + "0\n",
         )
 
     def test_a_whole_game_with_arguments_ignored(self):
         result = play("1 1 1 1 1 1 1 1 1 1 1 1\n", "--help", "-v")
         self.assert_clean_exit(result)
         text = result.stdout.decode("ascii")
-        opening = (
-            TITLE_SCREEN
-            + "\nYou wake up in your house, ready to begin your day.\n\n"
-            + "Do you go back to sleep,\nor do you leave the house?\n"
-            + "\nYou leave the house."
-        )
+        opening = TITLE_SCREEN + WAKE_UP + fixture("leave_the_house")
         self.assertTrue(text.startswith(opening))
-        closing = (
-            "\nMiraculously, you triumph against the odds and become the"
-            " supreme ruler of the\nuniverse!\n\nFINAL SCORE: 10\n"
-        )
+        closing = fixture("supreme_ruler") + FINAL_SCORE + "10\n"
         self.assertTrue(text.endswith(closing))
         turns = TURN.findall(text[len(opening) : -len(closing)])
         self.assertEqual(len(turns), 10)

@@ -1,4 +1,4 @@
-#include "game/console_window.h"
+#include "console/console_window.h"
 
 // A terminal outlives the programs run in it: the game never waits.
 void keep_console_open_to_read(std::ostream& /*out*/) {}

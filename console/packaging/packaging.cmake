@@ -19,7 +19,7 @@ set(CPACK_STRIP_FILES ON)
 if(WIN32)
   install(TARGETS wibblesnort RUNTIME DESTINATION .)
   # Windows players read CR LF text; the repository keeps LF.
-  configure_file(packaging/windows/README.txt README.txt
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/windows/README.txt README.txt
     @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
 
@@ -28,7 +28,7 @@ if(WIN32)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 else()
   install(TARGETS wibblesnort RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES game/wibblesnort.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES wibblesnort.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
   set(WIBBLESNORT_MAINTAINER
     "WIBBLESNORT QUANDARY developers <wibblesnort@example.org>"
@@ -37,15 +37,15 @@ else()
   # Debian wants its documentation compressed at the highest level and
   # without a time stamp, so that a rebuild gives the same bytes.
   set(debian_dir ${CMAKE_CURRENT_BINARY_DIR}/debian)
-  configure_file(packaging/debian/changelog.in ${debian_dir}/changelog
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${debian_dir}/changelog
     @ONLY)
   add_custom_command(
     OUTPUT ${debian_dir}/wibblesnort.6.gz ${debian_dir}/changelog.gz
-    COMMAND ${GZIP} -9n -c ${CMAKE_CURRENT_SOURCE_DIR}/game/wibblesnort.6
+    COMMAND ${GZIP} -9n -c ${CMAKE_CURRENT_SOURCE_DIR}/wibblesnort.6
             > ${debian_dir}/wibblesnort.6.gz
     COMMAND ${GZIP} -9n -c ${debian_dir}/changelog
             > ${debian_dir}/changelog.gz
-    DEPENDS game/wibblesnort.6 ${debian_dir}/changelog
+    DEPENDS wibblesnort.6 ${debian_dir}/changelog
     VERBATIM)
   add_custom_target(debian_documents ALL
     DEPENDS ${debian_dir}/wibblesnort.6.gz ${debian_dir}/changelog.gz)
@@ -55,7 +55,7 @@ else()
     COMPONENT debian EXCLUDE_FROM_ALL)
   install(FILES ${debian_dir}/wibblesnort.6.gz DESTINATION share/man/man6
     COMPONENT debian EXCLUDE_FROM_ALL)
-  install(FILES packaging/debian/copyright ${debian_dir}/changelog.gz
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${debian_dir}/changelog.gz
     DESTINATION share/doc/wibblesnort
     COMPONENT debian EXCLUDE_FROM_ALL)
 
@@ -63,7 +63,7 @@ else()
   # The package holds that component alone: build tree, project, component,
   # folder.
   set(CPACK_INSTALL_CMAKE_PROJECTS
-    "${CMAKE_CURRENT_BINARY_DIR};${PROJECT_NAME};debian;/")
+    "${PROJECT_BINARY_DIR};${PROJECT_NAME};debian;/")
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -1,4 +1,4 @@
-#include "game/console_window.h"
+#include "console/console_window.h"
 
 #include <gtest/gtest.h>
 
