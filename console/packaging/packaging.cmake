@@ -16,6 +16,51 @@ to leave the house. Ten turns follow, each dealing a random event and two\n\
 random things to do about it. The score picks one of seven endings.")
 set(CPACK_STRIP_FILES ON)
 
+# Reproducible packages: the same commit packs to the same bytes, wherever
+# and whenever it is built. Time stamps come from SOURCE_DATE_EPOCH, or else
+# from the last commit of a git checkout.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(source_date_epoch $ENV{SOURCE_DATE_EPOCH})
+else()
+  set(source_date_epoch "")
+  find_package(Git QUIET)
+  if(GIT_FOUND)
+    execute_process(
+      COMMAND ${GIT_EXECUTABLE} rev-parse --show-toplevel --absolute-git-dir
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      OUTPUT_VARIABLE git_folders RESULT_VARIABLE git_failed
+      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    string(REPLACE "\n" ";" git_folders "${git_folders}")
+    list(GET git_folders 0 checkout)
+    # Only the project's own checkout, not one it happens to be unpacked in.
+    if(NOT git_failed AND checkout STREQUAL PROJECT_SOURCE_DIR)
+      execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        OUTPUT_VARIABLE source_date_epoch OUTPUT_STRIP_TRAILING_WHITESPACE)
+      # A new commit configures again, and takes its time.
+      list(GET git_folders 1 git_dir)
+      if(EXISTS ${git_dir}/logs/HEAD)
+        set_property(DIRECTORY APPEND PROPERTY
+          CMAKE_CONFIGURE_DEPENDS ${git_dir}/logs/HEAD)
+      endif()
+    endif()
+  endif()
+endif()
+if(source_date_epoch STREQUAL "")
+  message(STATUS "Packages take the time they are made: set SOURCE_DATE_EPOCH, "
+    "or build from a git checkout, for the same bytes each time")
+endif()
+# cpack reads this before it packs: the time stamps, and one time zone for
+# the zip's local times.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack_options.cmake)
+file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} CONTENT [[
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT "@source_date_epoch@" STREQUAL "")
+  set(ENV{SOURCE_DATE_EPOCH} @source_date_epoch@)
+endif()
+set(ENV{TZ} UTC0)
+set(ENV{LC_ALL} C.UTF-8)
+]] @ONLY)
+
 if(WIN32)
   install(TARGETS wibblesnort RUNTIME DESTINATION .)
   # Windows players read CR LF text; the repository keeps LF.
@@ -59,17 +104,32 @@ else()
     DESTINATION share/doc/wibblesnort
     COMPONENT debian EXCLUDE_FROM_ALL)
 
-  set(CPACK_GENERATOR DEB)
+  # CPack stages the package's files and build_deb.cmake packs them with
+  # dpkg-deb: CPack's own DEB generator takes its archive members' modes
+  # from the umask.
+  set(CPACK_GENERATOR External)
+  set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+  set(CPACK_EXTERNAL_PACKAGE_SCRIPT
+    ${CMAKE_CURRENT_LIST_DIR}/debian/build_deb.cmake)
   # The package holds that component alone: build tree, project, component,
   # folder.
   set(CPACK_INSTALL_CMAKE_PROJECTS
     "${PROJECT_BINARY_DIR};${PROJECT_NAME};debian;/")
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  find_program(DPKG dpkg)
+  if(DPKG)
+    execute_process(COMMAND ${DPKG} --print-architecture
+      OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
+      OUTPUT_STRIP_TRAILING_WHITESPACE)
+  endif()
+  set(CPACK_PACKAGE_FILE_NAME
+    ${CPACK_PACKAGE_NAME}_${PROJECT_VERSION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE})
+  set(CPACK_WIBBLESNORT_DEB_FILE_NAME ${CPACK_PACKAGE_FILE_NAME}.deb)
+  set(CPACK_WIBBLESNORT_DEB_PROGRAMS usr/games/wibblesnort)
+  set(CPACK_WIBBLESNORT_STRIP ${CMAKE_STRIP})
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${WIBBLESNORT_MAINTAINER})
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 
 include(CPack)

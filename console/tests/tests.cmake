@@ -34,7 +34,23 @@ if(windows_under_wine)
   add_test(NAME windows_imports
     COMMAND ${Python3_EXECUTABLE} ${console_tests}/windows_imports_test.py
             ${CMAKE_OBJDUMP} $<TARGET_FILE:wibblesnort>)
+  add_test(NAME windows_header
+    COMMAND ${Python3_EXECUTABLE} ${console_tests}/windows_header_test.py
+            ${CMAKE_OBJDUMP} $<TARGET_FILE:wibblesnort>
+            ${PROJECT_BINARY_DIR}/console/README.txt)
+  find_program(WRESTOOL wrestool)
+  if(WRESTOOL)
+    add_test(NAME windows_resources
+      COMMAND ${Python3_EXECUTABLE} ${console_tests}/windows_resources_test.py
+              ${WRESTOOL} $<TARGET_FILE:wibblesnort> ${PROJECT_VERSION})
+  else()
+    message(STATUS "windows_resources left out: no wrestool (Debian: icoutils)")
+  endif()
 endif()
+
+# The icon that the Windows edition and the page carry.
+add_test(NAME icon
+  COMMAND ${Python3_EXECUTABLE} ${console_tests}/icon_test.py)
 
 # valgrind cannot run a sanitized binary, and need not: the sanitizers
 # cover the same ground there. Nor can it run a Windows program.
