@@ -50,10 +50,13 @@ void require(bool holds, const char* broken) {
   }
 }
 
-// The answers as the rule reads them, worked out the slow way: split into
-// whole words, keep those that are exactly 0 or 1, and answer 0 when they
-// run out.
+// The answers as the rule reads them, worked out the slow way: drop a UTF-8
+// byte-order mark that starts the input, split the rest into whole words,
+// keep those that are exactly 0 or 1, and answer 0 when they run out.
 std::vector<bool> answers_in(std::string_view input) {
+  if (input.starts_with("\xEF\xBB\xBF")) {
+    input.remove_prefix(3);
+  }
   std::vector<bool> answers;
   std::string word;
   const std::string_view white_space = " \t\n\v\f\r";

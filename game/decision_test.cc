@@ -47,6 +47,32 @@ TEST(ReadDecision, TakesOnlyWordsThatAreExactlyZeroOrOneThenZeroAtTheEnd) {
   }
 }
 
+TEST(ReadDecision, SkipsAByteOrderMarkOnlyAtTheVeryStartOfInput) {
+  const std::string mark = "\xEF\xBB\xBF";
+  struct Case {
+    std::string input;
+    std::vector<int> answers;
+  };
+  const Case cases[] = {
+      {mark + "1 0", {1, 0}},
+      {mark + "\r\n1", {1}},
+      {mark, {0}},
+      // A mark anywhere else is part of a word, as any other bytes are.
+      {"1 " + mark + "1", {1, 0}},
+      {mark + mark + "1 1", {1, 0}},
+      {mark + "0" + mark + " 1", {1, 0}},
+      // So is the start of a mark that is not one.
+      {mark.substr(0, 2) + "1 1", {1, 0}},
+      {mark.substr(0, 1) + "1 1", {1, 0}},
+      {mark.substr(0, 2), {0}},
+      {mark.substr(1) + "1 1", {1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    EXPECT_EQ(answers_to(c.input, c.answers.size()), c.answers);
+  }
+}
+
 TEST(ReadDecision, StopsReadingOnceInputHasFailed) {
   std::istringstream in("1 1");
   in.setstate(std::ios_base::badbit);

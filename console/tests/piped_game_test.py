@@ -51,7 +51,7 @@ def play(answers, *arguments):
     """Runs one game with the given input; returns its output."""
     result = subprocess.run(
         [*COMMAND, *arguments],
-        input=answers.encode("ascii"),
+        input=answers if isinstance(answers, bytes) else answers.encode("ascii"),
         capture_output=True,
         timeout=20,
         check=False,
@@ -96,6 +96,24 @@ class PipedGame(unittest.TestCase):
             + FINAL_SCORE
             + "0\n",
         )
+
+    def test_a_byte_order_mark_is_skipped_only_at_the_start(self):
+        # As Notepad saves a file of answers in UTF-8; a mark further on is
+        # part of a word that is no answer.
+        back_to_sleep = (
+            TITLE_SCREEN + WAKE_UP + fixture("back_to_sleep") + FINAL_SCORE + "0\n"
+        )
+        cases = [
+            (b"\xef\xbb\xbf1\r\n0\r\n", back_to_sleep),
+            (b"\xef\xbb\xbf0\n", TITLE_SCREEN + fixture("no_at_the_start")
+             + FINAL_SCORE + "0\n"),
+            (b"1\n\xef\xbb\xbf1\n", back_to_sleep),
+        ]
+        for answers, transcript in cases:
+            with self.subTest(answers=answers):
+                result = play(answers)
+                self.assert_clean_exit(result)
+                self.assertEqual(result.stdout.decode(), transcript)
 
     def test_a_whole_game_with_arguments_ignored(self):
         result = play("1 1 1 1 1 1 1 1 1 1 1 1\n", "--help", "-v")

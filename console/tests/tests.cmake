@@ -48,6 +48,17 @@ if(windows_under_wine)
   endif()
 endif()
 
+if(WIBBLESNORT_HARDEN)
+  find_program(HARDENING_CHECK hardening-check)
+  if(HARDENING_CHECK)
+    add_test(NAME hardening
+      COMMAND ${Python3_EXECUTABLE} ${console_tests}/hardening_test.py
+              ${HARDENING_CHECK} $<TARGET_FILE:wibblesnort>)
+  else()
+    message(STATUS "hardening left out: no hardening-check (Debian: devscripts)")
+  endif()
+endif()
+
 # The icon that the Windows edition and the page carry.
 add_test(NAME icon
   COMMAND ${Python3_EXECUTABLE} ${console_tests}/icon_test.py)
