@@ -1,6 +1,8 @@
 #include "game/decision.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <streambuf>
 #include <string>
 
@@ -22,21 +24,6 @@ int reading_has_begun() {
 // UTF-8's byte-order mark, which older Notepad writes at the start of a file.
 constexpr unsigned char byte_order_mark[] = {0xEF, 0xBB, 0xBF};
 
-// Takes as much of a byte-order mark as starts the input. Returns how many
-// of its bytes were taken from a word that turned out to be no mark: those
-// are the start of a word like any other.
-int skip_byte_order_mark(std::streambuf& input) {
-  int taken = 0;
-  for (const unsigned char mark : byte_order_mark) {
-    if (!Traits::eq_int_type(input.sgetc(), Traits::to_int_type(mark))) {
-      return taken;
-    }
-    input.sbumpc();
-    ++taken;
-  }
-  return 0;
-}
-
 }  // namespace
 
 Decision read_decision(std::istream& in) {
@@ -50,15 +37,25 @@ Decision read_decision(std::istream& in) {
   // than 2, so a word of any length costs the same.
   Traits::int_type first = Traits::eof();
   int length = 0;
+  // How much of a byte-order mark the input has begun with, while its very
+  // start is read; past that, the whole mark's length. Until the mark is
+  // whole, its bytes are a word's like any others.
+  constexpr std::size_t mark_length = std::size(byte_order_mark);
   long& begun = in.iword(reading_has_begun());
-  if (begun == 0) {
-    begun = 1;
-    length = std::min(skip_byte_order_mark(input), 2);
-    first = length == 0 ? first : Traits::to_int_type(byte_order_mark[0]);
-  }
+  std::size_t marked = begun == 0 ? 0 : mark_length;
+  begun = 1;
   for (;;) {
     const Traits::int_type c = input.sbumpc();
     const bool at_end = Traits::eq_int_type(c, Traits::eof());
+    if (marked < mark_length) {
+      const bool marks = Traits::eq_int_type(
+          c, Traits::to_int_type(static_cast<char>(byte_order_mark[marked])));
+      marked = marks ? marked + 1 : mark_length;
+      if (marks && marked == mark_length) {
+        length = 0;  // the whole mark, which is no word
+        continue;
+      }
+    }
     if (!at_end && !is_white_space(c)) {
       first = length == 0 ? c : first;
       length = std::min(length + 1, 2);
