@@ -50,8 +50,8 @@ if(source_date_epoch STREQUAL "")
   message(STATUS "Packages take the time they are made: set SOURCE_DATE_EPOCH, "
     "or build from a git checkout, for the same bytes each time")
 endif()
-# cpack reads this before it packs: the time stamps, and one time zone for
-# the zip's local times.
+# cpack reads this before it packs: the time stamps, one time zone for the
+# zip's local times, and one language for the tools it runs.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack_options.cmake)
 file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} CONTENT [[
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT "@source_date_epoch@" STREQUAL "")
@@ -59,6 +59,7 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT "@source_date_epoch@" STREQUAL "")
 endif()
 set(ENV{TZ} UTC0)
 set(ENV{LC_ALL} C.UTF-8)
+unset(ENV{LANGUAGE})
 ]] @ONLY)
 
 if(WIN32)
