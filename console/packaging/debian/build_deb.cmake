@@ -85,6 +85,15 @@ file(WRITE ${debian}/md5sums "${md5sums}")
 file(CHMOD ${debian} PERMISSIONS ${rwxr_xr_x})
 file(CHMOD ${debian}/control ${debian}/md5sums PERMISSIONS ${rw_r__r__})
 
+# dpkg-deb only brings later times back to SOURCE_DATE_EPOCH, so a file of
+# an old checkout would keep its own: every entry is given that time.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true ${root}/*)
+  execute_process(
+    COMMAND touch --no-dereference --date=@$ENV{SOURCE_DATE_EPOCH} ${root} ${entries}
+    COMMAND_ERROR_IS_FATAL ANY)
+endif()
+
 set(deb ${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_WIBBLESNORT_DEB_FILE_NAME})
 execute_process(
   COMMAND dpkg-deb --root-owner-group -Zxz --build ${root} ${deb}
