@@ -195,6 +195,7 @@ const seleniumKeys = {
   Enter: Key.ENTER,
   Tab: Key.TAB,
   " ": Key.SPACE,
+  ArrowUp: Key.ARROW_UP,
 };
 
 class WebKitTab {
