@@ -35,8 +35,9 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // Serves the page, and copies of it for a driver that cannot run a script
 // before the page's own: /page.html?second=S has the clock frozen at S, and
 // /screen.html?width=W&height=H&second=S shows it in a frame of that size.
-// Every address asked for is noted in `requested`.
-export async function servePage() {
+// Every address asked for is noted in `requested`; `prelude`, a script,
+// runs first in /page.html.
+export async function servePage({ prelude: extra = "" } = {}) {
   const html = readFileSync(pagePath, "utf8");
   const requested = [];
   const server = createServer((request, response) => {
@@ -54,7 +55,7 @@ export async function servePage() {
         "addEventListener('error', e => pageErrors.push(String(e.message)));" +
         "addEventListener('unhandledrejection', e => pageErrors.push(String(e.reason)));";
       if (second) prelude += `Date.now = () => ${Number(second) * 1000};`;
-      prelude += "</script>";
+      prelude += extra + "</script>";
       body = html.replace("<head>", "<head>" + prelude);
     } else if (url.pathname === "/screen.html") {
       const width = Number(url.searchParams.get("width"));
@@ -336,7 +337,7 @@ async function freePort() {
   return port;
 }
 
-async function launchWebKit() {
+async function launchWebKit({ prelude } = {}) {
   const display = await startXvfb();
   const port = await freePort();
   const driverProcess = spawn(
@@ -364,13 +365,15 @@ async function launchWebKit() {
     }
   }
   await driver.manage().window().setRect({ x: 0, y: 0, width: 1500, height: 1100 });
-  return new WebKitBrowser(driver, display, driverProcess, await servePage());
+  return new WebKitBrowser(driver, display, driverProcess, await servePage({ prelude }));
 }
 
-export function launchBrowser(name = engineName) {
+// `options.prelude` is a script that WebKit's copy of the page runs first,
+// for a caller that cannot add it as the page opens (see servePage).
+export function launchBrowser(name = engineName, options = {}) {
   const launchers = { chromium: launchChromium, firefox: launchFirefox, webkit: launchWebKit };
   assert.ok(launchers[name], `no browser called ${name}`);
-  return launchers[name]();
+  return launchers[name](options);
 }
 
 // ---- The game, as a player sees it
