@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -215,6 +217,24 @@ TEST(ActionDeck, EveryEntryReadsAfterDoYouAndYou) {
     if (action != "panic") {
       EXPECT_GT(action.size(), 5U);
     }
+  }
+}
+
+// Two actions that open on the same verb tend to be one choice offered twice;
+// the four compass directions are the one set that may share theirs.
+TEST(ActionDeck, NoVerbBeginsMoreThanTwoActions) {
+  constexpr std::string_view directions[] = {"go north", "go south", "go east",
+                                             "go west"};
+  const Deck deck = build_action_deck();
+  std::map<std::string, int> actions_per_verb;
+  for (const std::string& action : deck.entries) {
+    if (std::find(std::begin(directions), std::end(directions), action) ==
+        std::end(directions)) {
+      ++actions_per_verb[action.substr(0, action.find(' '))];
+    }
+  }
+  for (const auto& [verb, actions] : actions_per_verb) {
+    EXPECT_LE(actions, 2) << verb;
   }
 }
 

@@ -11,14 +11,15 @@
 
 namespace {
 
-// The first turn that unshuffled decks deal: the last entries appended.
+// The first turn that unshuffled decks deal: the last entries appended. The
+// second option is no fixed text, so it is read from the deck.
 const std::string first_turn_question =
     "\n"
     "Music is playing nearby. It's like no instrument you've ever heard.\n"
     "\n"
     "Do you attempt to blow up the universe,\n"
-    "or do you write a long letter to the editor about the state of the world "
-    "today?\n";
+    "or do you " +
+    entry_below_top(build_action_deck(), 1) + "?\n";
 
 struct Game {
   std::string transcript;
@@ -60,12 +61,10 @@ TEST(PlayGame, GoingBackToSleepEndsTheGame) {
 }
 
 TEST(PlayGame, FirstTurnDealsFromTheTopsOfTheDecks) {
-  const std::string opening =
-      title_screen_text + wake_up_text + leave_the_house_text +
-      first_turn_question +
-      "\nYou write a long letter to the editor about the state of the world "
-      "today.";
-  EXPECT_EQ(play_unshuffled("1 1 1").transcript.substr(0, opening.size()),
+  const std::string opening = title_screen_text + wake_up_text +
+                              leave_the_house_text + first_turn_question +
+                              "\nYou attempt to blow up the universe.";
+  EXPECT_EQ(play_unshuffled("1 1 0").transcript.substr(0, opening.size()),
             opening);
 }
 

@@ -14,12 +14,16 @@ if(WIN32 AND CMAKE_CROSSCOMPILING)
 endif()
 
 # GoogleTest comes from Debian's package for a native build. No build of it
-# for MinGW-w64 or Emscripten is packaged, so those build Debian's sources
-# with their own toolchain, inside this build tree.
-set(googletest_from_sources OFF)
+# for MinGW-w64, Emscripten or libc++ is packaged, so those build Debian's
+# sources with their own toolchain and library, inside this build tree.
+set(googletest_from_sources_default OFF)
 if(windows_under_wine OR EMSCRIPTEN)
-  set(googletest_from_sources ON)
+  set(googletest_from_sources_default ON)
 endif()
+option(WIBBLESNORT_GOOGLETEST_FROM_SOURCES
+  "Build GoogleTest from Debian's sources, as for libc++"
+  ${googletest_from_sources_default})
+set(googletest_from_sources ${WIBBLESNORT_GOOGLETEST_FROM_SOURCES})
 set(googletest_sources /usr/src/googletest)
 
 find_package(Python3 COMPONENTS Interpreter)

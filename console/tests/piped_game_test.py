@@ -69,21 +69,15 @@ class PipedGame(unittest.TestCase):
         self.assertEqual(result.returncode, 0)
         self.assertEqual(result.stderr, b"")
 
-    def test_no_at_the_start_ends_at_once(self):
-        result = play("0\n")
-        self.assert_clean_exit(result)
-        self.assertEqual(
-            result.stdout.decode(),
-            TITLE_SCREEN + fixture("no_at_the_start") + FINAL_SCORE + "0\n",
-        )
-
-    def test_empty_input_is_a_quiet_no(self):
-        result = play("")
-        self.assert_clean_exit(result)
-        self.assertEqual(
-            result.stdout.decode(),
-            TITLE_SCREEN + fixture("no_at_the_start") + FINAL_SCORE + "0\n",
-        )
+    def test_no_at_the_start_and_empty_input_end_at_once(self):
+        for answers in ["0\n", ""]:
+            with self.subTest(answers=answers):
+                result = play(answers)
+                self.assert_clean_exit(result)
+                self.assertEqual(
+                    result.stdout.decode(),
+                    TITLE_SCREEN + fixture("no_at_the_start") + FINAL_SCORE + "0\n",
+                )
 
     def test_going_back_to_sleep(self):
         result = play("1\n0\n")
