@@ -208,6 +208,10 @@ for (const { name, viewport } of screens) {
           // A phone's keyboard comes up and takes the lower part of the screen.
           const height = Math.round(viewport.height * 0.55);
           await game.tab.page.setViewport({ ...viewport, height });
+          // The page hears of it at its next frames, before a person answers.
+          await game.tab.evaluate(
+            () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
+          );
         }
         await game.answer(answer);
         const length = (await game.transcript()).trimEnd().length;
