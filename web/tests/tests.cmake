@@ -1,6 +1,6 @@
 # The browser edition's own tests: the page itself played in Chromium,
-# Firefox and WebKit, and the engine's GoogleTest suite, from tests/tests.cmake, run
-# under Node.
+# Firefox and WebKit, and the engine's GoogleTest suite, from
+# tests/tests.cmake, run under Node.
 
 # The programs the tests run under Node, which are to exit with their
 # status, all output written, once main returns.
