@@ -1,25 +1,31 @@
 // Measures the browser edition: the page's size gzipped, and the time from
-// navigation to "Ready to start?" on screen in headless Chromium.
+// navigation to "Ready to start?" on screen in Chromium, Firefox and WebKit.
 //
-//     node bench/page.mjs [--runs N] [PAGE]
+//     node bench/page.mjs [--runs N] [--engines chromium,firefox,webkit] [PAGE]
 //
 // PAGE defaults to build-web/wibblesnort.html; build it with the web preset
-// first. Not part of the test suite.
+// first. Chromium and Firefox open it from its file; WebKit, which cannot
+// run a script before the page's own, from a copy served on loopback. Not
+// part of the test suite.
 
 import { readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import { parseArgs } from "node:util";
 import { gzipSync } from "node:zlib";
 
-import { launchChromium, pagePath } from "../web/tests/browser.mjs";
+import { launchBrowser, pagePath } from "../web/tests/browser.mjs";
 
-const sizeAim = 120 * 1024;
+const sizeAim = 100 * 1024;
 const readyAim = 150;
 
 const { values, positionals } = parseArgs({
-  options: { runs: { type: "string", default: "30" } },
+  options: {
+    runs: { type: "string", default: "30" },
+    engines: { type: "string", default: "chromium,firefox,webkit" },
+  },
   allowPositionals: true,
 });
+if (positionals[0]) process.env.WIBBLESNORT_PAGE = positionals[0];
 const page = positionals[0] ?? pagePath;
 const runs = Number(values.runs);
 
@@ -38,15 +44,26 @@ function noteWhenReady() {
 }
 
 async function millisecondsToReady(browser) {
-  const tab = await browser.newPage();
-  await tab.evaluateOnNewDocument(noteWhenReady);
-  await tab.goto(pathToFileURL(page).href);
-  const handle = await tab.waitForFunction(() => window.readyAt, {
-    timeout: 10_000,
-  });
-  const readyAt = await handle.jsonValue();
-  await tab.close();
-  return readyAt;
+  let tab;
+  if (browser.browser) {
+    // A fresh tab of Chromium or Firefox, watched from its first script.
+    const fresh = await browser.browser.newPage();
+    await fresh.evaluateOnNewDocument(noteWhenReady);
+    await fresh.goto(pathToFileURL(page).href);
+    tab = { page: fresh, evaluate: (fn) => fresh.evaluate(fn) };
+  } else {
+    tab = await browser.open(undefined, {});
+  }
+  const deadline = Date.now() + 10_000;
+  for (;;) {
+    const readyAt = await tab.evaluate(() => window.readyAt).catch(() => undefined);
+    if (readyAt) {
+      if (tab.page) await tab.page.close();
+      return readyAt;
+    }
+    if (Date.now() > deadline) throw new Error("the page never got ready");
+    await new Promise((resolve) => setTimeout(resolve, 5));
+  }
 }
 
 const median = (values) => {
@@ -59,16 +76,6 @@ const median = (values) => {
 
 const bytes = readFileSync(page);
 const gzipped = gzipSync(bytes, { level: 9 }).length;
-const chromium = await launchChromium();
-const times = [];
-try {
-  for (let run = 0; run < runs; ++run) {
-    times.push(await millisecondsToReady(chromium.browser));
-  }
-} finally {
-  await chromium.close();
-}
-
 const verdict = (met) => (met ? "met" : "missed");
 const kib = (n) => (n / 1024).toFixed(1);
 console.log(`page: ${page}`);
@@ -77,10 +84,23 @@ console.log(
     `gzipped ${gzipped} bytes (${kib(gzipped)} KiB); ` +
     `aim ${kib(sizeAim)} KiB: ${verdict(gzipped <= sizeAim)}`,
 );
-console.log(
-  `navigation to "Ready to start?" on screen, ${runs} loads: ` +
-    `median ${median(times).toFixed(1)} ms, first ${times[0].toFixed(1)} ms, ` +
-    `fastest ${Math.min(...times).toFixed(1)} ms, ` +
-    `slowest ${Math.max(...times).toFixed(1)} ms; ` +
-    `aim under ${readyAim} ms: ${verdict(median(times) < readyAim)}`,
-);
+for (const engine of values.engines.split(",")) {
+  const browser = await launchBrowser(engine, { prelude: `(${noteWhenReady})();` });
+  const times = [];
+  try {
+    for (let run = 0; run < runs; ++run) {
+      times.push(await millisecondsToReady(browser));
+    }
+  } finally {
+    await browser.close();
+  }
+  console.log(
+    `${engine}: navigation to "Ready to start?" on screen, ${runs} loads: ` +
+      `median ${median(times).toFixed(1)} ms, first ${times[0].toFixed(1)} ms, ` +
+      `fastest ${Math.min(...times).toFixed(1)} ms, ` +
+      `slowest ${Math.max(...times).toFixed(1)} ms` +
+      (engine === "chromium"
+        ? `; aim under ${readyAim} ms: ${verdict(median(times) < readyAim)}`
+        : ""),
+  );
+}

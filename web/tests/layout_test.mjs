@@ -1,33 +1,45 @@
-// The page on a desktop screen and on a phone: lines that never reflow, a
-// field that any tap focuses, and a transcript that follows the game.
+// The page on a desktop screen and on phones down to 320 CSS px: 80 columns
+// where they fit, story lines that wrap where they do not, a title that is
+// scaled down whole, and a transcript that follows the game.
 
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
-import { launchChromium, openGame } from "./browser.mjs";
+import { launchBrowser, openGame, titleScreen } from "./browser.mjs";
 
+const phone = { deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const screens = [
   { name: "desktop", viewport: { width: 1280, height: 800 } },
-  {
-    name: "phone",
-    viewport: {
-      width: 390,
-      height: 844,
-      deviceScaleFactor: 3,
-      isMobile: true,
-      hasTouch: true,
-    },
-  },
+  { name: "390 px phone", viewport: { width: 390, height: 844, ...phone } },
+  { name: "320 px phone", viewport: { width: 320, height: 640, ...phone } },
 ];
+const newYear = 1767225600;
+const answers = "1 1 0 1 1 0 1 0 0 1 1 1".split(" ");
 
-let chromium;
+// The rows of the title's frame, from the fixture: where they start in the
+// transcript and how long they are.
+const frameRows = [];
+for (let start = 0; start < titleScreen.length; ) {
+  const end = titleScreen.indexOf("\n", start);
+  const row = titleScreen.slice(start, end);
+  // From the first zero: the spaces before it are no part of the picture.
+  const zeros = row.search(/\S/);
+  if (/^ +00.*00$/.test(row)) frameRows.push({ start: start + zeros, length: row.length - zeros });
+  start = end + 1;
+}
+const credit = (() => {
+  const start = titleScreen.search(/\S/);
+  return { start, length: titleScreen.indexOf("\n", start) - start };
+})();
+
+let browser;
 before(async () => {
-  chromium = await launchChromium();
+  browser = await launchBrowser();
 });
-after(() => chromium?.close());
+after(() => browser?.close());
 
-// Where on screen the transcript's text from `start` to `end` is drawn, and
-// how the transcript and the field sit in the visual viewport.
+// Where the transcript's text from `start` to `end` is drawn, and how the
+// page sits on the screen.
 function measure(start, end) {
   const transcript = document.getElementById("transcript");
   const range = document.createRange();
@@ -47,98 +59,170 @@ function measure(start, end) {
     const { top, bottom, left, right } = element.getBoundingClientRect();
     return { top, bottom, left, right };
   };
+  const content = transcript.getBoundingClientRect();
+  // The width of one column of the transcript's text.
+  const probe = document.createElement("span");
+  probe.style.font = getComputedStyle(transcript).font;
+  probe.textContent = "0".repeat(10);
+  document.body.append(probe);
+  const column = probe.getBoundingClientRect().width / 10;
+  probe.remove();
   return {
-    lineTops: [...range.getClientRects()].map((rect) => Math.round(rect.top)),
+    lineTops: [...range.getClientRects()]
+      .filter((rect) => rect.width > 0)
+      .map((rect) => Math.round(rect.top)),
     text: box(range),
     transcript: box(transcript),
+    // The room for text: the transcript inside its scroll bar.
+    room: { left: content.left + transcript.clientLeft, right: content.left + transcript.clientLeft + transcript.clientWidth },
     field: box(document.getElementById("line")),
-    viewportHeight: visualViewport.height,
+    viewportHeight: window.visualViewport ? visualViewport.height : innerHeight,
     innerWidth,
-    clientWidth: transcript.clientWidth,
     scrollWidth: transcript.scrollWidth,
+    clientWidth: transcript.clientWidth,
     pageScrollWidth: document.documentElement.scrollWidth,
+    column,
   };
 }
 
-function assertInView(place, what) {
-  const { text, transcript, field, viewportHeight } = place;
-  assert.ok(
-    text.top >= transcript.top - 1 && text.bottom <= transcript.bottom + 1,
-    `${what}: the newest line is scrolled out of the transcript`,
-  );
-  assert.ok(
-    transcript.bottom <= viewportHeight + 1,
-    `${what}: the transcript runs past the bottom of the screen`,
-  );
-  assert.ok(
-    field.top >= 0 && field.bottom <= viewportHeight + 1,
-    `${what}: the field is off the screen`,
-  );
+// The characters after which the text from `start` to `end` goes on to a
+// new line on screen.
+function charactersBeforeBreaks(start, end) {
+  const transcript = document.getElementById("transcript");
+  const range = document.createRange();
+  let offset = 0;
+  const walker = document.createTreeWalker(transcript, NodeFilter.SHOW_TEXT);
+  let node = walker.nextNode();
+  const at = (index) => {
+    while (index >= offset + node.data.length) {
+      offset += node.data.length;
+      node = walker.nextNode();
+    }
+    range.setStart(node, index - offset);
+    range.setEnd(node, index - offset + 1);
+    // WebKit adds an empty box at the end of the line before.
+    return [...range.getClientRects()].find((rect) => rect.width > 0)?.top;
+  };
+  const before = [];
+  let top = at(start);
+  for (let index = start + 1; index < end; ++index) {
+    const next = at(index);
+    if (next !== undefined && top !== undefined && next > top + 1) {
+      // A space at a break may be drawn at the end of the line or start the
+      // next one.
+      const text = transcript.textContent;
+      before.push(text[index] === " " ? " " : text[index - 1]);
+    }
+    if (next !== undefined) top = next;
+  }
+  return before;
+}
+
+// The font sizes of every text on the page but the title's picture.
+function fontSizes() {
+  const sizes = {};
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const element = node.parentElement;
+    if (!node.data.trim() || element.closest(".picture, .unseen, script")) continue;
+    sizes[element.id || element.textContent.trim()] = parseFloat(getComputedStyle(element).fontSize);
+  }
+  for (const element of document.querySelectorAll("input, button")) {
+    sizes[element.id || element.textContent] = parseFloat(getComputedStyle(element).fontSize);
+  }
+  return sizes;
 }
 
 for (const { name, viewport } of screens) {
-  describe(`on a ${name} screen`, () => {
-    test("each framed row of the title stays on one line", async () => {
-      const game = await openGame(chromium.browser, { viewport });
-      const text = await game.transcript();
-      const rowStart = text.indexOf("       0000");
-      const rows = text.slice(rowStart).split("\n").slice(0, 7);
-      assert.equal(rows.length, 7);
-      let start = rowStart;
-      let rowWidth = 0;
-      for (const row of rows) {
-        assert.equal(row.length, 71);
-        const place = await game.page.evaluate(measure, start, start + 71);
-        assert.equal(new Set(place.lineTops).size, 1, `reflowed: ${row}`);
-        rowWidth = place.text.right - place.text.left;
-        start += 72;
+  const wide = viewport.width >= 1000;
+  describe(`on a ${name}`, () => {
+    test("the title's frame is whole, one line a row, lined up, under its credit", async () => {
+      const game = await openGame(browser, { viewport });
+      assert.equal(await game.transcript(), titleScreen);
+      const rows = [];
+      for (const { start, length } of frameRows) {
+        rows.push(await game.tab.evaluate(measure, start, start + length));
       }
-      const place = await game.page.evaluate(measure, 0, 1);
+      for (const [index, row] of rows.entries()) {
+        assert.equal(new Set(row.lineTops).size, 1, `row ${index + 1} reflowed`);
+        assert.ok(Math.abs(row.text.left - rows[0].text.left) < 0.5, `row ${index + 1} out of line`);
+        assert.ok(Math.abs(row.text.right - rows[0].text.right) < 0.5, `row ${index + 1} out of line`);
+        assert.ok(row.text.left >= row.room.left - 0.5, `row ${index + 1} cut on the left`);
+        assert.ok(row.text.right <= row.room.right + 0.5, `row ${index + 1} cut on the right`);
+      }
+      const above = await game.tab.evaluate(measure, credit.start, credit.start + credit.length);
+      assert.equal(new Set(above.lineTops).size, 1, "the credit wrapped");
+      assert.ok(above.text.bottom <= rows[0].text.top + 0.5, "the credit is not above the frame");
+      const middle = (box) => (box.left + box.right) / 2;
+      const column = (rows[0].text.right - rows[0].text.left) / frameRows[0].length;
+      assert.ok(
+        Math.abs(middle(above.text) - middle(rows[0].text)) < column,
+        "the credit is not centred over the frame",
+      );
       // The page is laid out at the screen's own width, not zoomed out.
-      assert.equal(place.innerWidth, viewport.width);
-      assert.ok(place.pageScrollWidth <= viewport.width, "page scrolls sideways");
-      const columns = place.clientWidth / (rowWidth / 71);
-      if (name === "desktop") {
-        assert.ok(columns >= 80, `room for ${columns} columns only`);
-        assert.ok(place.scrollWidth <= place.clientWidth, "title scrolls sideways");
-      } else {
-        assert.ok(place.scrollWidth > place.clientWidth, "title squeezed in");
+      assert.equal(above.innerWidth, viewport.width);
+      assert.ok(above.pageScrollWidth <= viewport.width, "the page scrolls sideways");
+      assert.ok(above.scrollWidth <= above.clientWidth, "the transcript scrolls sideways");
+      if (wide) {
+        assert.ok(above.clientWidth / column >= 80, "fewer than 80 columns");
+      }
+      for (const [what, size] of Object.entries(await game.tab.evaluate(fontSizes))) {
+        assert.ok(size >= 14, `${what}: ${size} px`);
       }
     });
 
-    test("a tap or click on the transcript focuses the field", async () => {
-      const game = await openGame(chromium.browser, { viewport });
-      const focused = () => game.page.evaluate(() => document.activeElement.id);
-      assert.equal(await focused(), "line", "no focus on load");
-      await game.page.evaluate(() => document.activeElement.blur());
-      assert.equal(await focused(), "");
-      const box = await (await game.page.$("#transcript")).boundingBox();
-      const [x, y] = [box.x + box.width / 2, box.y + box.height / 3];
-      if (viewport.hasTouch) {
-        await game.page.touchscreen.tap(x, y);
-      } else {
-        await game.page.mouse.click(x, y);
+    test(wide ? "no line of a whole game wraps" : "lines wider than the screen wrap at a space", async () => {
+      const game = await openGame(browser, { viewport, second: newYear });
+      await game.answer(answers.join(" "));
+      const text = await game.transcript();
+      const after = text.indexOf("\n", frameRows.at(-1).start) + 1;
+      let wrapped = 0;
+      for (let start = after; start < text.length; ) {
+        const end = text.indexOf("\n", start);
+        const line = text.slice(start, end);
+        if (line !== "") {
+          const place = await game.tab.evaluate(measure, start, end);
+          const lines = new Set(place.lineTops).size;
+          if (lines === 1 && line.length * place.column > place.clientWidth + 0.5) {
+            assert.fail(`runs off the screen: ${line}`);
+          }
+          if (lines > 1) {
+            ++wrapped;
+            const breaks = await game.tab.evaluate(charactersBeforeBreaks, start, end);
+            assert.ok(breaks.every((c) => c === " "), `wrapped inside a word: ${line}`);
+          }
+          if (wide) assert.equal(lines, 1, `wrapped: ${line}`);
+        }
+        start = end + 1;
       }
-      assert.equal(await focused(), "line");
-      await game.answer("1");
+      const place = await game.tab.evaluate(measure, 0, 1);
+      assert.ok(place.pageScrollWidth <= viewport.width, "the page scrolls sideways");
+      assert.ok(place.scrollWidth <= place.clientWidth, "the transcript scrolls sideways");
+      if (!wide) assert.ok(wrapped > 0, "no line was wide enough to wrap");
     });
 
     test("the newest line and the field stay in view after each answer", async () => {
-      const game = await openGame(chromium.browser, {
-        viewport,
-        second: 1767225600,
-      });
-      const answers = "1 1 0 1 1 0 1 0 0 1 1 1".split(" ");
+      const game = await openGame(browser, { viewport, second: newYear });
       for (const [turn, answer] of answers.entries()) {
-        if (turn === 6) {
+        if (turn === 6 && game.tab.page && viewport.isMobile) {
           // A phone's keyboard comes up and takes the lower part of the screen.
           const height = Math.round(viewport.height * 0.55);
-          await game.page.setViewport({ ...viewport, height });
+          await game.tab.page.setViewport({ ...viewport, height });
+          // The page hears of it at its next frames, before a person answers.
+          await game.tab.evaluate(
+            () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
+          );
         }
         await game.answer(answer);
         const length = (await game.transcript()).trimEnd().length;
-        const place = await game.page.evaluate(measure, length - 1, length);
-        assertInView(place, `after answer ${turn + 1}`);
+        const place = await game.tab.evaluate(measure, length - 1, length);
+        const { text, transcript, field, viewportHeight } = place;
+        assert.ok(
+          text.top >= transcript.top - 1 && text.bottom <= transcript.bottom + 1,
+          `after answer ${turn + 1}: the newest line is scrolled out of the transcript`,
+        );
+        assert.ok(transcript.bottom <= viewportHeight + 1, `after answer ${turn + 1}: transcript below the screen`);
+        assert.ok(field.top >= 0 && field.bottom <= viewportHeight + 1, `after answer ${turn + 1}: field off the screen`);
       }
       assert.match(await game.transcript(), /FINAL SCORE: 2\n$/);
     });

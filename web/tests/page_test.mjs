@@ -1,19 +1,17 @@
-// Plays the page in headless Chromium and compares its transcript, byte for
-// byte, with what a console shows for the same game.
+// Plays the page in one browser engine (WIBBLESNORT_BROWSER) and compares
+// its transcript, byte for byte, with what a console shows for the same game.
 
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import { createServer } from "node:http";
 import { after, before, test } from "node:test";
 
 import {
   backToSleep,
   consoleTranscript,
-  launchChromium,
+  launchBrowser,
   leaveTheHouse,
   noAtTheStart,
   openGame,
-  pagePath,
+  servePage,
   titleScreen,
   wakeUp,
 } from "./browser.mjs";
@@ -23,36 +21,44 @@ import {
 const newYear = 1767225600;
 const later = newYear + 3607;
 
-let chromium;
+let browser;
 before(async () => {
-  chromium = await launchChromium();
+  browser = await launchBrowser();
 });
-after(() => chromium?.close());
+after(() => browser?.close());
 
 // Waits a little for anything the page would still append.
 const settle = () => new Promise((resolve) => setTimeout(resolve, 200));
 
-test("0 at the start ends the game, and nothing more appears after the score", async () => {
-  const game = await openGame(chromium.browser);
-  assert.equal(await game.transcript(), titleScreen);
-  await game.answer("0");
-  const ended = titleScreen + "0\n" + noAtTheStart;
-  assert.equal(await game.transcript(), ended);
-  await game.page.keyboard.type("1");
-  await game.page.keyboard.press("Enter");
-  await game.page.click("#transcript");
-  await game.page.keyboard.type("1 0");
-  await game.page.keyboard.press("Enter");
-  await settle();
-  assert.equal(await game.transcript(), ended);
-  await Promise.all([game.page.waitForNavigation(), game.page.click("#again")]);
-  await game.waitForQuestion();
-  assert.equal(await game.transcript(), titleScreen, "Play again starts anew");
-  assert.deepEqual(game.errors, []);
-});
+for (const key of ["Enter", " "]) {
+  test(`0 at the start ends the game, nothing more appears, and ${JSON.stringify(key)} on Play again starts anew`, async () => {
+    const game = await openGame(browser);
+    assert.equal(await game.transcript(), titleScreen);
+    await game.answer("0");
+    const ended = titleScreen + "0\n" + noAtTheStart;
+    assert.equal(await game.transcript(), ended);
+    assert.equal(await game.focused(), "Play again");
+    await game.tab.type("1");
+    await game.click("#transcript");
+    await game.tab.type("1 0");
+    await settle();
+    assert.equal(await game.transcript(), ended);
+    await game.tab.evaluate(() => document.getElementById("again").focus());
+    await game.tab.press(key);
+    await game.waitUntil(
+      (title) => document.getElementById("transcript")?.textContent === title,
+      titleScreen,
+      "a new game",
+    );
+    assert.equal(await game.focused(), "line", "the new game is not ready for the keyboard");
+    await game.answer("1");
+    assert.equal(await game.transcript(), titleScreen + "1\n" + wakeUp);
+    assert.deepEqual(await game.errors(), []);
+  });
+}
 
 test("1 then 0 goes back to sleep", async () => {
-  const game = await openGame(chromium.browser);
+  const game = await openGame(browser);
   await game.answer("1");
   assert.equal(await game.transcript(), titleScreen + "1\n" + wakeUp);
   await game.answer("0");
@@ -67,7 +73,7 @@ test("1 then 0 goes back to sleep", async () => {
 });
 
 test("words other than 0 and 1 are passed over, and echoed as typed", async () => {
-  const game = await openGame(chromium.browser);
+  const game = await openGame(browser);
   for (const line of ["yes", "2 01 1x", "", "  10  "]) {
     await game.send(line);
   }
@@ -86,7 +92,7 @@ test("words other than 0 and 1 are passed over, and echoed as typed", async () =
 
 test("a whole game answered line by line is the console's game for that second", async () => {
   const answers = "1 1 1 0 1 0 1 1 1 0 0 1".split(" ");
-  const game = await openGame(chromium.browser, { second: newYear });
+  const game = await openGame(browser, { second: newYear });
   for (const answer of answers) {
     await game.answer(answer);
   }
@@ -95,12 +101,12 @@ test("a whole game answered line by line is the console's game for that second",
   const opening = titleScreen + "1\n" + wakeUp + "1\n" + leaveTheHouse + "\n";
   assert.ok(text.startsWith(opening));
   assert.ok(text.endsWith("\n\nFINAL SCORE: 2\n"));
-  assert.deepEqual(game.errors, []);
+  assert.deepEqual(await game.errors(), []);
 });
 
 test("twelve answers on one line play the whole game", async () => {
   const line = "1 1 0 1 0 1 0 1 0 1 0 1";
-  const game = await openGame(chromium.browser, { second: later });
+  const game = await openGame(browser, { second: later });
   await game.answer(line);
   const text = await game.transcript();
   assert.equal(text, consoleTranscript(later, [line]));
@@ -112,7 +118,7 @@ test("twelve answers on one line play the whole game", async () => {
 test("the same second deals the same game, and another second another", async () => {
   const line = "1 1 1 1 1 1 1 1 1 1 1 1";
   const play = async (second) => {
-    const game = await openGame(chromium.browser, { second });
+    const game = await openGame(browser, { second });
     await game.answer(line);
     return game.transcript();
   };
@@ -123,31 +129,18 @@ test("the same second deals the same game, and another second another", async ()
 });
 
 test("the one file plays from a static web server too, and asks for nothing more", async () => {
-  const html = readFileSync(pagePath);
-  const server = createServer((request, response) => {
-    response.writeHead(200, { "Content-Type": "text/html" }).end(html);
-  });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const server = await servePage();
   try {
-    const url = `http://127.0.0.1:${server.address().port}/wibblesnort.html`;
-    const requested = [];
-    const game = await openGame(chromium.browser, {
-      url,
-      onRequest: (request) => requested.push(request.url()),
-    });
+    const url = `${server.origin}/wibblesnort.html`;
+    const game = await openGame(browser, { url });
     await game.answer("1 0");
-    assert.equal(
-      await game.transcript(),
-      titleScreen +
-        "1 0\n" +
-        wakeUp +
-        backToSleep,
+    assert.equal(await game.transcript(), titleScreen + "1 0\n" + wakeUp + backToSleep);
+    assert.deepEqual(server.requested, ["/wibblesnort.html"]);
+    const fetched = await game.tab.evaluate(() =>
+      performance.getEntriesByType("resource").map((entry) => entry.name),
     );
-    assert.deepEqual(
-      requested.filter((address) => !address.startsWith("data:")),
-      [url],
-    );
+    assert.deepEqual(fetched, []);
   } finally {
-    server.close();
+    await server.close();
   }
 });
