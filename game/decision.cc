@@ -15,18 +15,12 @@ bool is_white_space(Traits::int_type c) {
          c == '\r';
 }
 
-// Where each stream keeps whether its reading has begun (ios_base::iword).
-int reading_has_begun() {
-  static const int index = std::ios_base::xalloc();
-  return index;
-}
-
 // UTF-8's byte-order mark, which older Notepad writes at the start of a file.
 constexpr unsigned char byte_order_mark[] = {0xEF, 0xBB, 0xBF};
 
 }  // namespace
 
-Decision read_decision(std::istream& in) {
+Decision read_decision(std::istream& in, Reading reading) {
   // The sentry flushes the tied output, so the question is on screen first.
   const std::istream::sentry ready(in, true);
   if (!ready) {
@@ -41,9 +35,7 @@ Decision read_decision(std::istream& in) {
   // start is read; past that, the whole mark's length. Until the mark is
   // whole, its bytes are a word's like any others.
   constexpr std::size_t mark_length = std::size(byte_order_mark);
-  long& begun = in.iword(reading_has_begun());
-  std::size_t marked = begun == 0 ? 0 : mark_length;
-  begun = 1;
+  std::size_t marked = reading == Reading::at_the_start ? 0 : mark_length;
   for (;;) {
     const Traits::int_type c = input.sbumpc();
     const bool at_end = Traits::eq_int_type(c, Traits::eof());

@@ -6,9 +6,12 @@
 // One answer of the player: false is 0, true is 1.
 using Decision = bool;
 
+// Where a read begins: only the very start of the input may carry a UTF-8
+// byte-order mark, which is then skipped.
+enum class Reading { at_the_start, further_on };
+
 // Reads words until one is exactly "0" or "1". Other words are passed over
 // without a word; at the end of input, or once input fails, the answer is 0.
-// A UTF-8 byte-order mark at the very start of the stream's input is skipped.
-Decision read_decision(std::istream& in);
+Decision read_decision(std::istream& in, Reading reading = Reading::further_on);
 
 #endif  // WIBBLESNORT_GAME_DECISION_H_

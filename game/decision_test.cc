@@ -8,11 +8,15 @@
 
 namespace {
 
+// The answers to the given number of questions, the first read from the very
+// start of the input.
 std::vector<int> answers_to(const std::string& input, std::size_t questions) {
   std::istringstream in(input);
   std::vector<int> answers;
   for (std::size_t i = 0; i < questions; ++i) {
-    answers.push_back(read_decision(in) ? 1 : 0);
+    const Reading reading =
+        i == 0 ? Reading::at_the_start : Reading::further_on;
+    answers.push_back(read_decision(in, reading) ? 1 : 0);
   }
   return answers;
 }

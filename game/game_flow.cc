@@ -83,7 +83,7 @@ void play_game(std::istream& in, std::ostream& out, Deck& event_deck,
                Deck& action_deck) {
   std::int32_t score = 0;
   print_title_screen(out);
-  Decision decision = read_decision(in);
+  Decision decision = read_decision(in, Reading::at_the_start);
   if (!decision) {
     out << not_started;
   } else {
