@@ -69,9 +69,13 @@ if(WIN32)
     @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
 
-  set(CPACK_GENERATOR ZIP)
+  # CPack stages the files and build_zip.cmake packs them, in this order.
+  set(CPACK_GENERATOR External)
+  set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+  set(CPACK_EXTERNAL_PACKAGE_SCRIPT
+    ${CMAKE_CURRENT_LIST_DIR}/windows/build_zip.cmake)
+  set(CPACK_WIBBLESNORT_ZIP_FILES wibblesnort.exe README.txt)
   set(CPACK_PACKAGE_FILE_NAME wibblesnort-${PROJECT_VERSION}-win64)
-  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 else()
   install(TARGETS wibblesnort RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES wibblesnort.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
