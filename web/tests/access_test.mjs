@@ -71,9 +71,13 @@ describe("by touch", () => {
     }
     await game.answer("1 0 1");
     await game.press("1", "tap");
+    const rest = Array(7).fill("0");
+    for (const digit of rest) {
+      await game.press(digit, "tap");
+    }
     assert.equal(
       await game.transcript(),
-      consoleTranscript(newYear, ["1", "1 0 1", "1"]).slice(0, (await game.transcript()).length),
+      consoleTranscript(newYear, ["1", "1 0 1", "1", ...rest]),
     );
   });
 });
@@ -89,9 +93,10 @@ describe("with a mouse and a keyboard", () => {
     assert.equal(await game.focused(), "line", "a clicked button kept the focus");
     await game.answer("1");
     await game.press("0", "click");
+    await game.answer("1 1 1 1 1 1 1 1 1");
     assert.equal(
       await game.transcript(),
-      consoleTranscript(newYear, ["1", "1", "0"]).slice(0, (await game.transcript()).length),
+      consoleTranscript(newYear, ["1", "1", "0", "1 1 1 1 1 1 1 1 1"]),
     );
   });
 });
