@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The icon and the favicon kept in console/packaging/icon are the ones its
+"""The icon and the favicon kept in icon/ are the ones its
 script draws."""
 
 import pathlib
@@ -8,7 +8,7 @@ import sys
 import tempfile
 import unittest
 
-ICON = pathlib.Path(__file__).resolve().parents[1] / "packaging" / "icon"
+ICON = pathlib.Path(__file__).resolve().parents[2] / "icon"
 
 
 class KeptIcon(unittest.TestCase):

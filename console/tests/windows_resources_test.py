@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Reads back what Explorer shows of the Windows edition: its version
-resource, and its icon at every size, as drawn in console/packaging/icon.
+resource, and its icon at every size, as drawn in icon/.
 
     windows_resources_test.py WRESTOOL GAME.exe VERSION
 """
@@ -13,7 +13,7 @@ import unittest
 
 WRESTOOL, GAME, VERSION = sys.argv[1:4]
 del sys.argv[1:4]
-ICON = pathlib.Path(__file__).resolve().parents[1] / "packaging" / "icon" / "wibblesnort.ico"
+ICON = pathlib.Path(__file__).resolve().parents[2] / "icon" / "wibblesnort.ico"
 
 RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
 

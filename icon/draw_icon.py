@@ -6,7 +6,7 @@ Windows edition's icon, and favicon.url, the 32 px picture as the data: URL
 that the page carries. Both are kept beside this script; run it again after
 changing the drawing:
 
-    python3 console/packaging/icon/draw_icon.py [OUTPUT_FOLDER]
+    python3 icon/draw_icon.py [OUTPUT_FOLDER]
 """
 
 import base64
