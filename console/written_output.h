@@ -12,7 +12,7 @@ class WrittenOutput : public std::streambuf {
   explicit WrittenOutput(std::streambuf& out) : out_(out) {}
 
   // Why the first failed write failed, as an errno value; 0 if none has.
-  int failure_cause() const { return cause_; }
+  [[nodiscard]] int failure_cause() const { return cause_; }
 
  protected:
   int_type overflow(int_type c) override;
