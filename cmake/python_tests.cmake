@@ -18,14 +18,29 @@ function(wibblesnort_python_test name)
   endif()
   cmake_path(ABSOLUTE_PATH arg_SCRIPT)
   set(runs "")
+  set(first_start "")
   if(arg_RUNS)
     get_target_property(emulator ${arg_RUNS} CROSSCOMPILING_EMULATOR)
     if(emulator)
       list(APPEND runs ${emulator})
+      # An emulator's first start can take long (wine makes its prefix),
+      # and the tests time how soon the game answers: one untimed game
+      # with nothing to read goes first.
+      set(first_start ${arg_RUNS}_first_start)
+      if(NOT TEST ${first_start})
+        add_test(NAME ${first_start}
+          COMMAND sh -c "exec \"$@\" </dev/null >/dev/null" sh
+                  ${emulator} $<TARGET_FILE:${arg_RUNS}>)
+        set_tests_properties(${first_start} PROPERTIES
+          FIXTURES_SETUP ${first_start})
+      endif()
     endif()
     list(APPEND runs $<TARGET_FILE:${arg_RUNS}>)
   endif()
   add_test(NAME ${name}
     COMMAND $<TARGET_FILE:Python3::Interpreter> ${arg_SCRIPT} ${arg_ARGS}
             ${runs})
+  if(first_start)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${first_start})
+  endif()
 endfunction()

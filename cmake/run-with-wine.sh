@@ -12,12 +12,15 @@ export WINEPREFIX="$prefix" WINEDEBUG=-all
 bin=$(dirname "$wine")
 mkdir -p "$prefix"
 "$bin/wineserver" -p5 </dev/null >>"$prefix.log" 2>&1 || true
-if [ ! -f "$prefix/system.reg" ]; then
+if [ ! -f "$prefix.made" ]; then
   # One program makes the prefix while any others wait for it. No Mono or
-  # Gecko: the game needs neither, and nothing can be fetched.
+  # Gecko: the game needs neither, and nothing can be fetched. The prefix's
+  # files appear while wineboot still works on them, so a mark of its own,
+  # set once the wineserver is done, says it is whole.
   flock "$prefix.lock" sh -c '
-    [ -f "$WINEPREFIX/system.reg" ] ||
-      WINEDLLOVERRIDES="mscoree,mshtml=" "$1/wineboot" -i' sh "$bin" \
-    </dev/null >>"$prefix.log" 2>&1
+    [ -f "$1.made" ] || {
+      WINEDLLOVERRIDES="mscoree,mshtml=" "$2/wineboot" -i &&
+        "$2/wineserver" -w && touch "$1.made"
+    }' sh "$prefix" "$bin" </dev/null >>"$prefix.log" 2>&1
 fi
 exec "$wine" "$@"
