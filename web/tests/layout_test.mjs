@@ -171,7 +171,7 @@ for (const { name, viewport } of screens) {
       }
     });
 
-    test(wide ? "no line of a whole game wraps" : "lines wider than the screen wrap at a space", async () => {
+    test(wide ? "no line of a whole game wraps" : "lines wider than the screen wrap at a space or a hyphen", async () => {
       const game = await openGame(browser, { viewport, second: newYear });
       await game.answer(answers.join(" "));
       const text = await game.transcript();
@@ -189,7 +189,11 @@ for (const { name, viewport } of screens) {
           if (lines > 1) {
             ++wrapped;
             const breaks = await game.tab.evaluate(charactersBeforeBreaks, start, end);
-            assert.ok(breaks.every((c) => c === " "), `wrapped inside a word: ${line}`);
+            // At a space, or after the hyphen of a word such as "hot-air".
+            assert.ok(
+              breaks.every((c) => c === " " || c === "-"),
+              `wrapped inside a word: ${line}`,
+            );
           }
           if (wide) assert.equal(lines, 1, `wrapped: ${line}`);
         }
