@@ -112,10 +112,10 @@ else()
   set(CPACK_INSTALL_CMAKE_PROJECTS
     "${PROJECT_BINARY_DIR};${PROJECT_NAME};debian;/")
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-  # Folders made while staging get these modes whatever the umask; files get
-  # their install rules' own.
-  set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE
-    OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  # Files get their install rules' modes; folders and the .deb's own members
+  # get theirs from these, whatever the packer's umask.
+  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/folder_modes.cmake)
+  set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/member_modes.cmake)
   # Debian's name for the machine the game is built for, which CPack would
   # take from the machine that packs it.
   find_program(DPKG_ARCHITECTURE dpkg-architecture)
