@@ -17,13 +17,9 @@ const answers = "1 1 0 1 1 0 1 0 0 1 1 1".split(" ");
 const desktop = { width: 1280, height: 800 };
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-// The title's frame is named by the words inside it, read off the fixture.
-const frameName = titleScreen
-  .split("\n")
-  .filter((row) => /^ +00.*00$/.test(row))
-  .map((row) => row.replace(/^ *0+|0+$/g, "").trim())
-  .filter((words) => words !== "")
-  .join(": ");
+// The name the title's frame is given: the words inside it.
+const frameName =
+  "WIBBLESNORT QUANDARY: The text adventure of incomprehensible binary decisions!";
 
 let browser;
 before(async () => {
