@@ -176,6 +176,19 @@ test("the same second deals the same game, and another second another", async ()
   assert.ok(first.endsWith("\n\nFINAL SCORE: 10\n"));
 });
 
+// The page's clock has 32 bits, as this Emscripten's time_t does: past
+// 2038 it wraps, and the deal, seeded by the clock's low 32 bits as at a
+// console, is the console's for that second.
+test("a second past 2038 deals the console's game for that second", async () => {
+  const past2038 = 2 ** 31 + 100;
+  const game = await openGame(browser, { second: past2038 });
+  await game.answer(twelveOnes);
+  const text = await game.transcript();
+  assert.equal(text, consoleTranscript(past2038, [twelveOnes]));
+  assert.ok(text.endsWith("\n\nFINAL SCORE: 10\n"));
+  assert.deepEqual(await game.errors(), []);
+});
+
 test("the one file plays from a static web server too, and asks for nothing more", async () => {
   const server = await servePage();
   try {
