@@ -224,7 +224,7 @@ for (const { name, viewport } of screens) {
       }
     });
 
-    test(wide ? "no line of a whole game wraps" : "lines wider than the screen wrap at a space", async () => {
+    test(wide ? "no line of a whole game wraps" : "lines wider than the screen wrap at a space or a hyphen", async () => {
       const game = await openGame(browser, { viewport, second: newYear });
       await game.answer(answers.join(" "));
       const text = await game.transcript();
@@ -242,7 +242,8 @@ for (const { name, viewport } of screens) {
           if (lines > 1) {
             ++wrapped;
             const breaks = await game.tab.evaluate(charactersBeforeBreaks, start, end);
-            assert.ok(breaks.every((c) => c === " "), `wrapped inside a word: ${line}`);
+            // At a space, or after the hyphen of a word such as "hot-air".
+            assert.ok(breaks.every((c) => c === " " || c === "-"), `wrapped inside a word: ${line}`);
           }
           if (wide) assert.equal(lines, 1, `wrapped: ${line}`);
         }
@@ -263,7 +264,7 @@ for (const { name, viewport } of screens) {
         await game.answer(answers.join(" "));
         const text = await game.transcript();
         // What a selection copies is the console's text, width breaks and all.
-        assert.equal(text, consoleTranscript(newYear, answers));
+        assert.equal(text, consoleTranscript(newYear, [answers.join(" ")]));
         const { shown, room } = await game.tab.evaluate(lineFeedsShown);
         const { column } = await game.tab.evaluate(measure, 0, 1);
         let widthBreaks = 0;
