@@ -286,18 +286,27 @@ describe("Copy transcript", () => {
 });
 
 describe("input as at the console", () => {
-  // WebKit's field holds 524,288 characters, and cuts a longer paste itself.
-  const long = engineName === "webkit" ? [] : [16, 64];
-  for (const mebibytes of long) {
-    test(`a ${mebibytes} MiB line of words, then twelve 1s, plays the whole game`, async () => {
-      const make = ({ mebibytes, ones }) =>
-        "wibble ".repeat(Math.ceil((mebibytes * 1048576) / 7)) + ones;
-      const arg = { mebibytes, ones: twelveOnes };
+  // WebKit's field holds 524,288 characters, and cuts a longer paste
+  // itself: there the longest line is one that it holds.
+  const mebibyte = 1048576;
+  const long =
+    engineName === "webkit"
+      ? [{ name: "524,288-character", length: 524288 }]
+      : [
+          { name: "16 MiB", length: 16 * mebibyte },
+          { name: "64 MiB", length: 64 * mebibyte },
+        ];
+  for (const { name, length } of long) {
+    test(`a ${name} line of words, then twelve 1s, plays the whole game`, async () => {
+      const make = ({ length, ones }) =>
+        "wibble ".repeat(Math.floor((length - ones.length) / 7)) + ones;
+      const arg = { length, ones: twelveOnes };
       const game = await openGame(browser, { second: later });
       await paste(game, make, arg);
       await game.waitForQuestion(titleScreen);
       const seen = await transcriptIs(game, make, arg, afterTwelveOnes(later));
       assert.ok(seen.whole, JSON.stringify(seen));
+      assert.ok(seen.length > length - 7, `only ${seen.length} characters in all`);
       assert.ok(seen.end.endsWith("FINAL SCORE: 10\n"));
       assert.deepEqual(await game.errors(), []);
     });
