@@ -23,7 +23,7 @@ const buildDir = fileURLToPath(new URL("../../build-web/", import.meta.url));
 export const pagePath =
   process.env.WIBBLESNORT_PAGE ?? join(buildDir, "wibblesnort.html");
 const replayPath =
-  process.env.WIBBLESNORT_REPLAY ?? join(buildDir, "web", "console_replay.js");
+  process.env.WIBBLESNORT_REPLAY ?? join(buildDir, "web", "tests", "console_replay.js");
 
 export const engineName = process.env.WIBBLESNORT_BROWSER || "chromium";
 

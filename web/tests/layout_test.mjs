@@ -16,6 +16,9 @@ const screens = [
 ];
 const newYear = 1767225600;
 const answers = "1 1 0 1 1 0 1 0 0 1 1 1".split(" ");
+// A game with an event whose width break leaves room on its line for the
+// next word even at 80 columns ("and a" / "suitcase inside of that").
+const suitcase = newYear + 3;
 
 // The rows of the title's frame, from the fixture: where they start in the
 // transcript and how long they are.
@@ -260,11 +263,12 @@ for (const { name, viewport } of screens) {
         ? "every line feed is a line end, and the end has Play again and Copy transcript"
         : "paragraphs flow at the screen's width, and the end has Play again and Copy transcript",
       async () => {
-        const game = await openGame(browser, { viewport, second: newYear });
+        const game = await openGame(browser, { viewport, second: suitcase });
         await game.answer(answers.join(" "));
         const text = await game.transcript();
         // What a selection copies is the console's text, width breaks and all.
-        assert.equal(text, consoleTranscript(newYear, [answers.join(" ")]));
+        assert.equal(text, consoleTranscript(suitcase, [answers.join(" ")]));
+        assert.ok(text.includes("and a\nsuitcase"), "not the game with the suitcase");
         const { shown, room } = await game.tab.evaluate(lineFeedsShown);
         const { column } = await game.tab.evaluate(measure, 0, 1);
         let widthBreaks = 0;
