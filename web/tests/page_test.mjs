@@ -220,8 +220,15 @@ describe("the ending stays", () => {
     });
   }
 
-  test("when Enter is held down past the end, and a press after it starts anew", async () => {
+  // WebKitWebDriver sends nothing for a key pressed again while it is down,
+  // so WebKit cannot be shown a held key's repeats.
+  const holding = engineName === "webkit" ? test.skip : test;
+  holding("when Enter is held down past the end, and a press after it starts anew", async () => {
     const game = await openGame(browser, { second: later });
+    await game.tab.evaluate(() => {
+      window.repeats = 0;
+      addEventListener("keydown", (event) => (window.repeats += event.repeat), true);
+    });
     await game.tab.type(twelveOnes);
     await game.tab.keyDown("Enter");
     await game.waitForQuestion(titleScreen);
@@ -233,6 +240,7 @@ describe("the ending stays", () => {
     await game.tab.keyUp("Enter");
     await settle();
     assert.equal(await game.transcript(), consoleTranscript(later, [twelveOnes]));
+    assert.equal(await game.tab.evaluate(() => window.repeats), 2, "the key did not repeat");
     await game.tab.press("Enter");
     await game.waitUntil(
       (title) => document.getElementById("transcript")?.textContent === title,
