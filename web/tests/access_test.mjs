@@ -161,7 +161,9 @@ describe("by ear", () => {
         const game = await openGame(browser, { viewport, second: newYear });
         if (scheme) {
           await emulateScheme(game.tab, scheme);
-          const shown = await game.tab.evaluate(() => getComputedStyle(document.body).backgroundColor);
+          const shown = await game.tab.evaluate(
+            () => getComputedStyle(document.body).backgroundColor,
+          );
           assert.equal(shown, paper[scheme], `not ${scheme}`);
         }
         assert.deepEqual(await game.accessibilityViolations(), [], "at the title");

@@ -227,7 +227,8 @@ for (const { name, viewport } of screens) {
       }
     });
 
-    test(wide ? "no line of a whole game wraps" : "lines wider than the screen wrap at a space or a hyphen", async () => {
+    const wraps = "lines wider than the screen wrap at a space or a hyphen";
+    test(wide ? "no line of a whole game wraps" : wraps, async () => {
       const game = await openGame(browser, { viewport, second: newYear });
       await game.answer(answers.join(" "));
       const text = await game.transcript();
@@ -246,7 +247,10 @@ for (const { name, viewport } of screens) {
             ++wrapped;
             const breaks = await game.tab.evaluate(charactersBeforeBreaks, start, end);
             // At a space, or after the hyphen of a word such as "hot-air".
-            assert.ok(breaks.every((c) => c === " " || c === "-"), `wrapped inside a word: ${line}`);
+            assert.ok(
+              breaks.every((c) => c === " " || c === "-"),
+              `wrapped inside a word: ${line}`,
+            );
           }
           if (wide) assert.equal(lines, 1, `wrapped: ${line}`);
         }

@@ -345,7 +345,9 @@ describe("input as at the console", () => {
     const page = await game.tab.evaluate(() => ({
       said: document.getElementById("said").textContent,
       field: document.getElementById("line").getClientRects().length > 0,
-      digits: [...document.querySelectorAll(".digit")].some((digit) => digit.getClientRects().length > 0),
+      digits: [...document.querySelectorAll(".digit")].some(
+        (digit) => digit.getClientRects().length > 0,
+      ),
     }));
     assert.match(page.said, /^The game has stopped: .*the screen is gone/);
     assert.deepEqual([page.field, page.digits], [false, false], "answers can still be sent");
