@@ -4,9 +4,11 @@
 //     node bench/page.mjs [--runs N] [--engines chromium,firefox,webkit] [PAGE]
 //
 // PAGE defaults to build-web/wibblesnort.html; build it with the web preset
-// first. Chromium and Firefox open it from its file; WebKit, which cannot
-// run a script before the page's own, from a copy served on loopback. Not
-// part of the test suite.
+// first. The engines are the tests' own, named in the environment as ctest
+// names them: CHROMIUM, FIREFOX, WEBKIT_WEBDRIVER and MINIBROWSER (the web
+// build's CMakeCache.txt has them). Chromium and Firefox open the page from
+// its file; WebKit, which cannot run a script before the page's own, from a
+// copy served on loopback. Not part of the test suite.
 
 import { readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
@@ -15,7 +17,7 @@ import { gzipSync } from "node:zlib";
 
 import { launchBrowser, pagePath } from "../web/tests/browser.mjs";
 
-const sizeAim = 100 * 1024;
+const sizeAim = 80 * 1024;
 const readyAim = 150;
 
 const { values, positionals } = parseArgs({

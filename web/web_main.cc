@@ -1,22 +1,24 @@
 #include <emscripten.h>
 
 #include <array>
-#include <cstdlib>
 #include <istream>
-#include <memory>
 #include <ostream>
 #include <streambuf>
-#include <string>
 
 #include "decks/dealing.h"
 #include "game/game_flow.h"
 
 // The page's side of these calls is the script in web/shell.html.
 
-// Suspends the game (Asyncify) until the player sends a line; returns the
-// line, without its line feed, in memory the caller frees.
-EM_ASYNC_JS(char*, wait_for_line, (),
-            { return allocateUTF8(await Module.nextLine()); });
+// Suspends the game (Asyncify) until the player has sent a line that the
+// game has not yet been handed.
+EM_ASYNC_JS(void, wait_for_line, (), { await Module.nextLine(); });
+
+// Copies the next piece of the player's line, in UTF-8, into the buffer, at
+// most its capacity; the line's own line feed ends it. Returns the bytes
+// copied, 0 if no line is waiting.
+EM_JS(int, take_piece, (char* buffer, int capacity),
+      { return Module.takePiece(HEAPU8.subarray(buffer, buffer + capacity)); });
 
 // Appends the game's text to the transcript.
 EM_JS(void, show_text, (const char* text, int size),
@@ -27,21 +29,23 @@ EM_JS(void, end_of_game, (), { Module.endOfGame(); });
 
 namespace {
 
-// The player's lines, each handed over with its line feed when the game
-// reads past the last one, as a console hands over what was typed.
+// The player's lines, handed over with their line feeds when the game reads
+// past the last, as a console hands over what was typed. A line comes in
+// pieces, so that one of any length takes no more memory than a piece.
 class PlayerLines : public std::streambuf {
  protected:
   int_type underflow() override {
-    const std::unique_ptr<char, decltype(&std::free)> sent(wait_for_line(),
-                                                           &std::free);
-    line_ = sent.get();
-    line_ += '\n';
-    setg(line_.data(), line_.data(), line_.data() + line_.size());
-    return traits_type::to_int_type(line_.front());
+    int size = take_piece(piece_.data(), static_cast<int>(piece_.size()));
+    if (size == 0) {
+      wait_for_line();
+      size = take_piece(piece_.data(), static_cast<int>(piece_.size()));
+    }
+    setg(piece_.data(), piece_.data(), piece_.data() + size);
+    return traits_type::to_int_type(piece_.front());
   }
 
  private:
-  std::string line_;
+  std::array<char, 65536> piece_{};
 };
 
 // Holds the game's text until a flush (the game flushes before every read)

@@ -6,6 +6,7 @@ import { after, before, describe, test } from "node:test";
 
 import {
   consoleTranscript,
+  emulateScheme,
   engineName,
   launchBrowser,
   openGame,
@@ -17,13 +18,9 @@ const answers = "1 1 0 1 1 0 1 0 0 1 1 1".split(" ");
 const desktop = { width: 1280, height: 800 };
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-// The title's frame is named by the words inside it, read off the fixture.
-const frameName = titleScreen
-  .split("\n")
-  .filter((row) => /^ +00.*00$/.test(row))
-  .map((row) => row.replace(/^ *0+|0+$/g, "").trim())
-  .filter((words) => words !== "")
-  .join(": ");
+// The name the title's frame is given: the words inside it.
+const frameName =
+  "WIBBLESNORT QUANDARY: The text adventure of incomprehensible binary decisions!";
 
 let browser;
 before(async () => {
@@ -153,16 +150,30 @@ describe("by keyboard alone", () => {
 });
 
 describe("by ear", () => {
+  // Chromium can be told the system's scheme; the others are tested in
+  // their own, light as headless browsers are.
+  const schemes = engineName === "chromium" ? ["light", "dark"] : [undefined];
+  const paper = { light: "rgb(252, 252, 252)", dark: "rgb(16, 16, 16)" };
   for (const [where, viewport] of [["desktop", desktop], ["phone", phone]]) {
-    test(`axe-core finds nothing at the title, mid-game and at the end (${where})`, async () => {
-      const game = await openGame(browser, { viewport, second: newYear });
-      assert.deepEqual(await game.accessibilityViolations(), [], "at the title");
-      await game.answer("1 1 0 1 1");
-      assert.deepEqual(await game.accessibilityViolations(), [], "mid-game");
-      await game.answer("0 1 0 0 1 1 1");
-      assert.match(await game.transcript(), /FINAL SCORE/);
-      assert.deepEqual(await game.accessibilityViolations(), [], "at the end");
-    });
+    for (const scheme of schemes) {
+      const named = scheme ? `${where}, ${scheme}` : where;
+      test(`axe-core finds nothing at the title, mid-game and at the end (${named})`, async () => {
+        const game = await openGame(browser, { viewport, second: newYear });
+        if (scheme) {
+          await emulateScheme(game.tab, scheme);
+          const shown = await game.tab.evaluate(
+            () => getComputedStyle(document.body).backgroundColor,
+          );
+          assert.equal(shown, paper[scheme], `not ${scheme}`);
+        }
+        assert.deepEqual(await game.accessibilityViolations(), [], "at the title");
+        await game.answer("1 1 0 1 1");
+        assert.deepEqual(await game.accessibilityViolations(), [], "mid-game");
+        await game.answer("0 1 0 0 1 1 1");
+        assert.match(await game.transcript(), /FINAL SCORE/);
+        assert.deepEqual(await game.accessibilityViolations(), [], "at the end");
+      });
+    }
   }
 
   test("a screen reader hears the frame as one named image, and never the echo", async () => {

@@ -23,7 +23,7 @@ const buildDir = fileURLToPath(new URL("../../build-web/", import.meta.url));
 export const pagePath =
   process.env.WIBBLESNORT_PAGE ?? join(buildDir, "wibblesnort.html");
 const replayPath =
-  process.env.WIBBLESNORT_REPLAY ?? join(buildDir, "web", "console_replay.js");
+  process.env.WIBBLESNORT_REPLAY ?? join(buildDir, "web", "tests", "console_replay.js");
 
 export const engineName = process.env.WIBBLESNORT_BROWSER || "chromium";
 
@@ -115,6 +115,16 @@ class PuppeteerTab {
     }
   }
 
+  // A key held down, as a player holds it: pressed again while down, it
+  // repeats.
+  async keyDown(key) {
+    await this.page.keyboard.down(key);
+  }
+
+  async keyUp(key) {
+    await this.page.keyboard.up(key);
+  }
+
   async click(x, y) {
     await this.page.mouse.click(x, y);
   }
@@ -159,7 +169,22 @@ class PuppeteerBrowser {
   }
 }
 
+// Chromium can be told the system's colour scheme, "light" or "dark".
+export async function emulateScheme(tab, scheme) {
+  await tab.page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+}
+
+// Configuring finds each engine, and ctest hands it over by environment.
+function fromEnvironment(name, what) {
+  const value = process.env[name];
+  if (!value) {
+    throw new Error(`${name} is not set: run the tests with ctest, or set it to ${what}`);
+  }
+  return value;
+}
+
 async function launchChromium() {
+  const executablePath = fromEnvironment("CHROMIUM", "Chromium");
   const profile = mkdtempSync(join(tmpdir(), "wibblesnort-chromium-"));
   const args = [
     "--disable-gpu",
@@ -171,7 +196,7 @@ async function launchChromium() {
   // Chromium's sandbox will not start as root.
   if (process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+    executablePath,
     headless: true,
     userDataDir: profile,
     args,
@@ -180,10 +205,11 @@ async function launchChromium() {
 }
 
 async function launchFirefox() {
+  const executablePath = fromEnvironment("FIREFOX", "Firefox");
   const profile = mkdtempSync(join(tmpdir(), "wibblesnort-firefox-"));
   const browser = await puppeteer.launch({
     browser: "firefox",
-    executablePath: process.env.FIREFOX || "/usr/bin/firefox-esr",
+    executablePath,
     headless: true,
     userDataDir: profile,
   });
@@ -215,6 +241,14 @@ class WebKitTab {
 
   async type(text) {
     if (text !== "") await this.driver.actions().sendKeys(text).perform();
+  }
+
+  async keyDown(key) {
+    await this.driver.actions().keyDown(seleniumKeys[key]).perform();
+  }
+
+  async keyUp(key) {
+    await this.driver.actions().keyUp(seleniumKeys[key]).perform();
   }
 
   async press(key) {
@@ -338,16 +372,16 @@ async function freePort() {
 }
 
 async function launchWebKit({ prelude } = {}) {
+  // Where WebKitGTK keeps MiniBrowser depends on the machine.
+  const miniBrowser = fromEnvironment("MINIBROWSER", "WebKitGTK's MiniBrowser");
+  const webDriver = fromEnvironment("WEBKIT_WEBDRIVER", "WebKitWebDriver");
   const display = await startXvfb();
   const port = await freePort();
   const driverProcess = spawn(
-    process.env.WEBKIT_WEBDRIVER || "WebKitWebDriver",
+    webDriver,
     [`--port=${port}`],
     { env: { ...process.env, DISPLAY: display.display }, stdio: "ignore" },
   );
-  const miniBrowser =
-    process.env.MINIBROWSER ||
-    "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
   let driver;
   for (let tries = 0; !driver; ++tries) {
     try {

@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: console_replay SECOND [LINE...]\n";
     return EXIT_FAILURE;
   }
-  // Emscripten's time_t has 32 bits: the tests' seconds all fit.
+  // Emscripten's time_t has 32 bits: a second past 2038 wraps, as the
+  // page's clock does, and keeps the low 32 bits that the deal is seeded by.
   const auto second = static_cast<std::time_t>(std::stoll(argv[1]));
   Decks decks = deal_decks([second] { return second; },
                            [](std::uint32_t seed) { std::srand(seed); },

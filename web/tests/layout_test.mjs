@@ -5,16 +5,20 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
-import { launchBrowser, openGame, titleScreen } from "./browser.mjs";
+import { consoleTranscript, launchBrowser, openGame, titleScreen } from "./browser.mjs";
 
 const phone = { deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const screens = [
   { name: "desktop", viewport: { width: 1280, height: 800 } },
+  { name: "640 px screen", viewport: { width: 640, height: 800 } },
   { name: "390 px phone", viewport: { width: 390, height: 844, ...phone } },
   { name: "320 px phone", viewport: { width: 320, height: 640, ...phone } },
 ];
 const newYear = 1767225600;
 const answers = "1 1 0 1 1 0 1 0 0 1 1 1".split(" ");
+// A game with an event whose width break leaves room on its line for the
+// next word even at 80 columns ("and a" / "suitcase inside of that").
+const suitcase = newYear + 3;
 
 // The rows of the title's frame, from the fixture: where they start in the
 // transcript and how long they are.
@@ -118,6 +122,58 @@ function charactersBeforeBreaks(start, end) {
   return before;
 }
 
+// Whether the line feed at `index` of `text` only fits a sentence to 80
+// columns: between a small letter or a comma and a small letter, but not
+// the question's ",\nor do you ".
+function isWidthBreak(text, index) {
+  const small = (c) => c >= "a" && c <= "z";
+  const before = text[index - 1];
+  return (
+    (small(before) || before === ",") &&
+    small(text[index + 1]) &&
+    !text.startsWith("or do you ", index + 1)
+  );
+}
+
+// How each line feed of the transcript between two other characters is
+// shown: the row of the character before it and where that ends, the row
+// of the character after, and the width of the room for text.
+function lineFeedsShown() {
+  const transcript = document.getElementById("transcript");
+  const text = transcript.textContent;
+  const nodes = [];
+  const walker = document.createTreeWalker(transcript, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(), offset = 0; node; node = walker.nextNode()) {
+    nodes.push({ node, offset });
+    offset += node.data.length;
+  }
+  let which = 0;
+  const range = document.createRange();
+  const box = (index) => {
+    while (index >= nodes[which].offset + nodes[which].node.data.length) ++which;
+    const { node, offset } = nodes[which];
+    range.setStart(node, index - offset);
+    range.setEnd(node, index - offset + 1);
+    // WebKit adds an empty box at the end of the line before.
+    return [...range.getClientRects()].find((rect) => rect.width > 0);
+  };
+  const left = transcript.getBoundingClientRect().left + transcript.clientLeft;
+  const shown = [];
+  for (let index = text.indexOf("\n"); index >= 0; index = text.indexOf("\n", index + 1)) {
+    if (index === 0 || text[index - 1] === "\n" || text[index + 1] === "\n") continue;
+    if (index + 1 === text.length) break;
+    const before = box(index - 1);
+    const after = box(index + 1);
+    if (!before || !after) continue;
+    shown.push({
+      index,
+      newRow: after.top > before.top + 1,
+      rowEnd: before.right - left,
+    });
+  }
+  return { shown, room: transcript.clientWidth };
+}
+
 // The font sizes of every text on the page but the title's picture.
 function fontSizes() {
   const sizes = {};
@@ -171,7 +227,8 @@ for (const { name, viewport } of screens) {
       }
     });
 
-    test(wide ? "no line of a whole game wraps" : "lines wider than the screen wrap at a space or a hyphen", async () => {
+    const wraps = "lines wider than the screen wrap at a space or a hyphen";
+    test(wide ? "no line of a whole game wraps" : wraps, async () => {
       const game = await openGame(browser, { viewport, second: newYear });
       await game.answer(answers.join(" "));
       const text = await game.transcript();
@@ -204,6 +261,61 @@ for (const { name, viewport } of screens) {
       assert.ok(place.scrollWidth <= place.clientWidth, "the transcript scrolls sideways");
       if (!wide) assert.ok(wrapped > 0, "no line was wide enough to wrap");
     });
+
+    test(
+      wide
+        ? "every line feed is a line end, and the end has Play again and Copy transcript"
+        : "paragraphs flow at the screen's width, and the end has Play again and Copy transcript",
+      async () => {
+        const game = await openGame(browser, { viewport, second: suitcase });
+        await game.answer(answers.join(" "));
+        const text = await game.transcript();
+        // What a selection copies is the console's text, width breaks and all.
+        assert.equal(text, consoleTranscript(suitcase, [answers.join(" ")]));
+        assert.ok(text.includes("and a\nsuitcase"), "not the game with the suitcase");
+        const { shown, room } = await game.tab.evaluate(lineFeedsShown);
+        const { column } = await game.tab.evaluate(measure, 0, 1);
+        let widthBreaks = 0;
+        for (const { index, newRow, rowEnd } of shown) {
+          const around = JSON.stringify(text.slice(Math.max(0, index - 30), index + 30));
+          if (wide || !isWidthBreak(text, index)) {
+            assert.ok(newRow, `a line feed is not a line end: ${around}`);
+            continue;
+          }
+          ++widthBreaks;
+          if (!newRow) continue;
+          // A row may end there only if the next word, after a space, would
+          // not have fitted on it.
+          const word = text.slice(index + 1).match(/^\S+/)[0];
+          assert.ok(
+            rowEnd + (1 + word.length) * column > room + 0.5,
+            `a line end where "${word}" would have fitted: ${around}`,
+          );
+        }
+        assert.ok(wide || widthBreaks > 0, "the game had no width break to flow");
+        const end = await game.tab.evaluate(() => {
+          const shows = (element) => element.getClientRects().length > 0;
+          const inView = (element) => {
+            const { top, bottom } = element.getBoundingClientRect();
+            return top >= 0 && bottom <= (window.visualViewport?.height ?? innerHeight) + 1;
+          };
+          const copy = document.getElementById("copy");
+          const again = document.getElementById("again");
+          return {
+            field: shows(document.getElementById("line")),
+            form: shows(document.getElementById("answer")),
+            again: shows(again) && inView(again),
+            copy: shows(copy) && inView(copy) && copy.textContent,
+          };
+        });
+        assert.deepEqual(
+          end,
+          { field: false, form: false, again: true, copy: "Copy transcript" },
+          "the end of the game",
+        );
+        assert.equal(await game.focused(), "Play again");
+      },
+    );
 
     test("the newest line and the field stay in view after each answer", async () => {
       const game = await openGame(browser, { viewport, second: newYear });

@@ -2,11 +2,12 @@
 // its transcript, byte for byte, with what a console shows for the same game.
 
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { after, before, describe, test } from "node:test";
 
 import {
   backToSleep,
   consoleTranscript,
+  engineName,
   launchBrowser,
   leaveTheHouse,
   noAtTheStart,
@@ -27,8 +28,53 @@ before(async () => {
 });
 after(() => browser?.close());
 
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // Waits a little for anything the page would still append.
-const settle = () => new Promise((resolve) => setTimeout(resolve, 200));
+const settle = () => sleep(200);
+// Longer than the moment after the end in which Play again takes no key.
+const aMomentLater = () => sleep(1000);
+
+const twelveOnes = "1 1 1 1 1 1 1 1 1 1 1 1";
+
+// What the console shows after `line` when it holds twelve 1s among words
+// that are no answers: the game of twelve 1s, after their echo.
+const afterTwelveOnes = (second) =>
+  consoleTranscript(second, [twelveOnes]).slice(titleScreen.length + twelveOnes.length + 1);
+
+// Puts `line`, made in the page by `make`, in the answer field, as a paste
+// would, and presses Enter.
+async function paste(game, make, arg) {
+  await game.tab.evaluate(
+    (make, arg) => {
+      document.getElementById("line").value = new Function("arg", `return (${make})(arg)`)(arg);
+    },
+    String(make),
+    arg,
+  );
+  await game.tab.press("Enter");
+}
+
+// Whether the transcript is the title, `line` as the page made it with
+// `make`, its line feed and then `rest`, compared in the page, and how long
+// each part is.
+function transcriptIs(game, make, arg, rest) {
+  return game.tab.evaluate(
+    (make, arg, title, rest) => {
+      const line = new Function("arg", `return (${make})(arg)`)(arg);
+      const text = document.getElementById("transcript").textContent;
+      return {
+        whole: text === title + line + "\n" + rest,
+        length: text.length,
+        expected: title.length + line.length + 1 + rest.length,
+        end: text.slice(-200),
+      };
+    },
+    String(make),
+    arg,
+    titleScreen,
+    rest,
+  );
+}
 
 for (const key of ["Enter", " "]) {
   test(`0 at the start ends the game, nothing more appears, and ${JSON.stringify(key)} on Play again starts anew`, async () => {
@@ -44,6 +90,8 @@ for (const key of ["Enter", " "]) {
     await settle();
     assert.equal(await game.transcript(), ended);
     await game.tab.evaluate(() => document.getElementById("again").focus());
+    // A deliberate press, a moment after the end.
+    await aMomentLater();
     await game.tab.press(key);
     await game.waitUntil(
       (title) => document.getElementById("transcript")?.textContent === title,
@@ -128,6 +176,19 @@ test("the same second deals the same game, and another second another", async ()
   assert.ok(first.endsWith("\n\nFINAL SCORE: 10\n"));
 });
 
+// The page's clock has 32 bits, as this Emscripten's time_t does: past
+// 2038 it wraps, and the deal, seeded by the clock's low 32 bits as at a
+// console, is the console's for that second.
+test("a second past 2038 deals the console's game for that second", async () => {
+  const past2038 = 2 ** 31 + 100;
+  const game = await openGame(browser, { second: past2038 });
+  await game.answer(twelveOnes);
+  const text = await game.transcript();
+  assert.equal(text, consoleTranscript(past2038, [twelveOnes]));
+  assert.ok(text.endsWith("\n\nFINAL SCORE: 10\n"));
+  assert.deepEqual(await game.errors(), []);
+});
+
 test("the one file plays from a static web server too, and asks for nothing more", async () => {
   const server = await servePage();
   try {
@@ -143,4 +204,161 @@ test("the one file plays from a static web server too, and asks for nothing more
   } finally {
     await server.close();
   }
+});
+
+describe("the ending stays", () => {
+  for (const gap of [30, 150]) {
+    test(`when Enter is pressed again ${gap} ms after the last answer`, async () => {
+      const game = await openGame(browser, { second: later });
+      await game.tab.type(twelveOnes);
+      await game.tab.press("Enter");
+      await sleep(gap);
+      await game.tab.press("Enter");
+      await settle();
+      assert.equal(await game.transcript(), consoleTranscript(later, [twelveOnes]));
+      assert.equal(await game.focused(), "Play again");
+    });
+  }
+
+  // WebKitWebDriver sends nothing for a key pressed again while it is down,
+  // so WebKit cannot be shown a held key's repeats.
+  const holding = engineName === "webkit" ? test.skip : test;
+  holding("when Enter is held down past the end, and a press after it starts anew", async () => {
+    const game = await openGame(browser, { second: later });
+    await game.tab.evaluate(() => {
+      window.repeats = 0;
+      addEventListener("keydown", (event) => (window.repeats += event.repeat), true);
+    });
+    await game.tab.type(twelveOnes);
+    await game.tab.keyDown("Enter");
+    await game.waitForQuestion(titleScreen);
+    // Held on, past the moment after the end: the key repeats.
+    await aMomentLater();
+    await game.tab.keyDown("Enter");
+    await game.tab.keyDown("Enter");
+    await settle();
+    await game.tab.keyUp("Enter");
+    await settle();
+    assert.equal(await game.transcript(), consoleTranscript(later, [twelveOnes]));
+    assert.equal(await game.tab.evaluate(() => window.repeats), 2, "the key did not repeat");
+    await game.tab.press("Enter");
+    await game.waitUntil(
+      (title) => document.getElementById("transcript")?.textContent === title,
+      titleScreen,
+      "a new game",
+    );
+  });
+});
+
+describe("Copy transcript", () => {
+  // Stands in for the clipboard, keeping what the page hands it; it refuses
+  // if `fails`.
+  function stubClipboard(fails) {
+    navigator.clipboard.writeText = (text) => {
+      window.copied = text;
+      return fails ? Promise.reject(new Error("the clipboard is locked")) : Promise.resolve();
+    };
+  }
+
+  test("hands the clipboard the console's bytes, and says so", async () => {
+    const game = await openGame(browser, { second: newYear });
+    await game.answer(twelveOnes);
+    const shown = await game.tab.evaluate(() => {
+      const copy = document.getElementById("copy");
+      return copy.getClientRects().length > 0 && copy.textContent;
+    });
+    assert.equal(shown, "Copy transcript");
+    await game.tab.evaluate(stubClipboard, false);
+    await game.click("#copy");
+    await game.waitUntil(() => document.getElementById("said").textContent !== "", null, "a word");
+    const said = await game.tab.evaluate(() => {
+      const status = document.getElementById("said");
+      return { role: status.getAttribute("role"), text: status.textContent, copied: window.copied };
+    });
+    assert.equal(said.role, "status");
+    assert.equal(said.text, "Copied");
+    assert.equal(said.copied, consoleTranscript(newYear, [twelveOnes]));
+  });
+
+  test("says why when the clipboard refuses", async () => {
+    const game = await openGame(browser);
+    await game.answer("0");
+    await game.tab.evaluate(stubClipboard, true);
+    await game.click("#copy");
+    await game.waitUntil(() => document.getElementById("said").textContent !== "", null, "a word");
+    assert.equal(
+      await game.tab.evaluate(() => document.getElementById("said").textContent),
+      "Not copied: the clipboard is locked",
+    );
+  });
+});
+
+describe("input as at the console", () => {
+  // WebKit's field holds 524,288 characters, and cuts a longer paste
+  // itself: there the longest line is one that it holds.
+  const mebibyte = 1048576;
+  const long =
+    engineName === "webkit"
+      ? [{ name: "524,288-character", length: 524288 }]
+      : [
+          { name: "16 MiB", length: 16 * mebibyte },
+          { name: "64 MiB", length: 64 * mebibyte },
+        ];
+  for (const { name, length } of long) {
+    test(`a ${name} line of words, then twelve 1s, plays the whole game`, async () => {
+      const make = ({ length, ones }) =>
+        "wibble ".repeat(Math.floor((length - ones.length) / 7)) + ones;
+      const arg = { length, ones: twelveOnes };
+      const game = await openGame(browser, { second: later });
+      await paste(game, make, arg);
+      await game.waitForQuestion(titleScreen);
+      const seen = await transcriptIs(game, make, arg, afterTwelveOnes(later));
+      assert.ok(seen.whole, JSON.stringify(seen));
+      assert.ok(seen.length > length - 7, `only ${seen.length} characters in all`);
+      assert.ok(seen.end.endsWith("FINAL SCORE: 10\n"));
+      assert.deepEqual(await game.errors(), []);
+    });
+  }
+
+  test("a NUL is a character of a word, not the end of the line", async () => {
+    // Twelve 1s but for the third, which is "1" and a NUL, no answer.
+    const make = () => "1 1 1\u0000 1 1 1 1 1 1 1 1 1 1";
+    const game = await openGame(browser, { second: later });
+    await paste(game, make);
+    await game.waitForQuestion(titleScreen);
+    const seen = await transcriptIs(game, make, undefined, afterTwelveOnes(later));
+    assert.ok(seen.whole, JSON.stringify(seen));
+  });
+
+  test("a game whose program fails says so, and takes no more answers", async () => {
+    const game = await openGame(browser);
+    // The program breaks at its next text. Set by a script of the page's
+    // own, as Chromium does not report what fails in a driver's script.
+    await game.tab.evaluate(() => {
+      const breaks = document.createElement("script");
+      breaks.textContent =
+        "Module.showText = () => { throw new Error('the screen is gone'); };";
+      document.head.append(breaks);
+    });
+    await game.send("1");
+    await game.waitUntil(() => document.getElementById("said").textContent !== "", null, "a word");
+    const page = await game.tab.evaluate(() => ({
+      said: document.getElementById("said").textContent,
+      field: document.getElementById("line").getClientRects().length > 0,
+      digits: [...document.querySelectorAll(".digit")].some(
+        (digit) => digit.getClientRects().length > 0,
+      ),
+    }));
+    assert.match(page.said, /^The game has stopped: .*the screen is gone/);
+    assert.deepEqual([page.field, page.digits], [false, false], "answers can still be sent");
+    assert.equal(await game.focused(), "Play again");
+    // Nor does an answer that reaches the hidden controls count.
+    await game.tab.evaluate(() => {
+      document.getElementById("line").value = "0";
+      document.getElementById("answer").requestSubmit();
+      document.querySelector(".digit").click();
+    });
+    await settle();
+    assert.equal(await game.transcript(), titleScreen + "1\n");
+  });
 });
