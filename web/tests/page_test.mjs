@@ -220,6 +220,18 @@ describe("the ending stays", () => {
     });
   }
 
+  test("and a click that no key began, as a screen reader sends one, starts anew a moment later", async () => {
+    const game = await openGame(browser, { second: later });
+    await game.answer(twelveOnes);
+    await aMomentLater();
+    await game.tab.evaluate(() => document.getElementById("again").click());
+    await game.waitUntil(
+      (title) => document.getElementById("transcript")?.textContent === title,
+      titleScreen,
+      "a new game",
+    );
+  });
+
   // WebKitWebDriver sends nothing for a key pressed again while it is down,
   // so WebKit cannot be shown a held key's repeats.
   const holding = engineName === "webkit" ? test.skip : test;
