@@ -1,11 +1,16 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 
 #include "console/console_window.h"
 #include "decks/dealing.h"
 #include "game/game_flow.h"
+
+// A 32-bit clock runs out at 2038-01-19 03:14:07 UTC, and every game after
+// that would be the same deal: 32-bit Linux builds with _TIME_BITS=64.
+static_assert(sizeof(std::time_t) >= 8, "the clock must count past 2038");
 
 // The command line is ignored: the game takes no options.
 int main() {
