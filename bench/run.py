@@ -12,6 +12,7 @@ the ratios of the game to the floor.
 import argparse
 import pathlib
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -50,8 +51,9 @@ def instructions(program):
 
 
 def peak_memory_kib(program):
-    result = run(["/usr/bin/time", "-f", "%M", str(program)], input=ANSWERS,
-                 capture_output=True)
+    # GNU time, the program on the PATH; the shell's own cannot say it.
+    result = run([shutil.which("time") or "time", "-f", "%M", str(program)],
+                 input=ANSWERS, capture_output=True)
     return int(result.stderr.split()[-1])
 
 

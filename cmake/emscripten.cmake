@@ -17,7 +17,21 @@ include(${emscripten_root}/cmake/Modules/Platform/Emscripten.cmake)
 find_program(WIBBLESNORT_NODE NAMES node nodejs REQUIRED)
 # Node 20's fetch breaks the loader of a program built by Emscripten 3.1.6.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${WIBBLESNORT_NODE} --no-experimental-fetch)
-# Emscripten's JavaScript optimizer, which runs from -O2 on, needs Debian's
-# acorn, which lives outside Node's default module path.
-set(CMAKE_CXX_LINKER_LAUNCHER
-  ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+# Emscripten's JavaScript optimizer, which runs from -O2 on, needs acorn. An
+# Emscripten of its own carries it; Debian's takes Debian's node-acorn, which
+# is outside the module path of any Node but Debian's own: dpkg knows where.
+if(NOT EXISTS ${emscripten_root}/node_modules/acorn/package.json)
+  find_program(WIBBLESNORT_DPKG_QUERY dpkg-query)
+  if(WIBBLESNORT_DPKG_QUERY)
+    execute_process(COMMAND ${WIBBLESNORT_DPKG_QUERY} -L node-acorn
+      OUTPUT_VARIABLE acorn_files ERROR_QUIET)
+    string(REGEX MATCH "[^\n]*/acorn/package\\.json" acorn_package
+      "${acorn_files}")
+    if(acorn_package)
+      cmake_path(GET acorn_package PARENT_PATH acorn_folder)
+      cmake_path(GET acorn_folder PARENT_PATH node_modules)
+      set(CMAKE_CXX_LINKER_LAUNCHER
+        ${CMAKE_COMMAND} -E env NODE_PATH=${node_modules})
+    endif()
+  endif()
+endif()

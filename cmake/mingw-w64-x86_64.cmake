@@ -16,8 +16,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Wine runs the cross-built tests; without it they cannot run here.
+# Wine runs the cross-built programs, in a wine prefix of this build tree's
+# own; without it the tests cannot run here.
 find_program(WINE NAMES wine64 wine)
 if(WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR
+    ${CMAKE_CURRENT_LIST_DIR}/run-with-wine.sh ${CMAKE_BINARY_DIR}/wine-prefix
+    ${WINE})
 endif()

@@ -1,10 +1,11 @@
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <ostream>
 
 #include "console/console_window.h"
+#include "console/written_output.h"
 #include "decks/dealing.h"
 #include "game/game_flow.h"
 
@@ -15,22 +16,27 @@ static_assert(sizeof(std::time_t) >= 8, "the clock must count past 2038");
 // The command line is ignored: the game takes no options.
 int main() {
   Decks decks = deal_decks_from_clock();
+  WrittenOutput written(*std::cout.rdbuf());
+  std::ostream out(&written);
+  // Each question is on screen before the game waits for its answer.
+  std::cin.tie(&out);
   // Output that cannot be written (a full disk, a closed descriptor, a reader
   // that has gone) stops the game at once, rather than asking questions of
   // nobody and claiming success.
-  std::cout.exceptions(std::ios_base::badbit);
+  out.exceptions(std::ios_base::badbit);
   try {
-    play_game(std::cin, std::cout, decks.events, decks.actions);
-    std::cout.flush();
-    keep_console_open_to_read(std::cout);
+    play_game(std::cin, out, decks.events, decks.actions);
+    // What follows the last question (its echo, the ending, the final
+    // score) is written here or lost: the normal end would flush it and
+    // never say.
+    out.flush();
+    keep_console_open_to_read(out);
   } catch (const std::ios_base::failure&) {
-    const int cause = errno;
-    // Standard error is tied to standard output: the next flush must fail
-    // quietly, not throw again.
-    std::cout.exceptions(std::ios_base::goodbit);
+    std::cin.tie(nullptr);
     std::cerr << "wibblesnort: cannot write to standard output: "
-              << std::strerror(cause) << '\n';
+              << std::strerror(written.failure_cause()) << '\n';
     return EXIT_FAILURE;
   }
+  std::cin.tie(&std::cout);
   return EXIT_SUCCESS;
 }

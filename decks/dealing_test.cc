@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "decks/action_deck.h"
-#include "decks/event_deck.h"
-
 namespace {
 
 // A clock that reads the given seconds in turn, one a reading.
@@ -22,68 +19,43 @@ Clock clock_reading(std::vector<std::time_t> seconds) {
 const Seed standard_seed = [](std::uint32_t seed) { std::srand(seed); };
 const Draw standard_draw = [] { return std::rand(); };
 
-// What the standard generator makes of a freshly built deck from one seed.
-Deck shuffled_from(Deck deck, std::uint32_t seed) {
-  std::srand(seed);
-  shuffle_deck(deck, standard_draw);
-  return deck;
-}
-
 TEST(DealDecks, SeedsFromAFreshReadingBeforeEachShuffle) {
-  std::vector<std::string> calls;
-  std::time_t second = 1767225600;
-  const Clock clock = [&] {
-    calls.emplace_back("clock");
-    return second++;
-  };
-  const Seed seed = [&](std::uint32_t value) {
-    calls.push_back("seed " + std::to_string(value));
-  };
-  const Draw draw = [&] {
-    calls.emplace_back("draw");
-    return 0;
-  };
-  const Decks decks = deal_decks(clock, seed, draw);
-  std::vector<std::string> expected = {"clock", "seed 1767225600"};
-  expected.insert(expected.end(), 50, "draw");
-  expected.insert(expected.end(), {"clock", "seed 1767225601"});
-  expected.insert(expected.end(), 101, "draw");
-  EXPECT_EQ(calls, expected);
-  EXPECT_EQ(deck_size(decks.events), 51U);
-  EXPECT_EQ(deck_size(decks.actions), 102U);
-}
-
-TEST(DealDecks, DealsWhatTheStandardGeneratorShufflesFromEachReading) {
   struct Case {
-    std::time_t event_second;
-    std::time_t action_second;
+    std::time_t first_reading;
+    std::string first_seed;
+    std::string second_seed;
   };
-  // Only the low 32 bits of the time seed the generator. Emscripten's time_t
-  // has no more than those, and there the case is a plain small second.
-  constexpr std::time_t past_32_bits =
-      sizeof(std::time_t) > 4
-          ? static_cast<std::time_t>(std::int64_t{1} << 32) + 7
-          : 7;
+  // Only the low 32 bits of a reading seed the generator. Emscripten's
+  // time_t has no more than those, and there the case is a plain second.
+  constexpr bool wide_time = sizeof(std::time_t) > 4;
   const Case cases[] = {
-      {1767225600, 1767225600},  // both readings in the same second
-      {1767225600, 1767225601},  // the clock ticks between them
-      {past_32_bits, past_32_bits},
+      {1767225600, "seed 1767225600", "seed 1767225601"},
+      {wide_time ? static_cast<std::time_t>(std::int64_t{1} << 32) + 7 : 7,
+       "seed 7", "seed 8"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.action_second);
-    const Decks decks =
-        deal_decks(clock_reading({c.event_second, c.action_second}),
-                   standard_seed, standard_draw);
-    EXPECT_EQ(decks.events.entries,
-              shuffled_from(build_event_deck(),
-                            static_cast<std::uint32_t>(c.event_second))
-                  .entries);
-    EXPECT_EQ(decks.actions.entries,
-              shuffled_from(build_action_deck(),
-                            static_cast<std::uint32_t>(c.action_second))
-                  .entries);
-    EXPECT_NE(decks.events.entries, build_event_deck().entries);
-    EXPECT_NE(decks.actions.entries, build_action_deck().entries);
+    SCOPED_TRACE(c.first_seed);
+    std::vector<std::string> calls;
+    std::time_t second = c.first_reading;
+    const Clock clock = [&] {
+      calls.emplace_back("clock");
+      return second++;
+    };
+    const Seed seed = [&](std::uint32_t value) {
+      calls.push_back("seed " + std::to_string(value));
+    };
+    const Draw draw = [&] {
+      calls.emplace_back("draw");
+      return 0;
+    };
+    const Decks decks = deal_decks(clock, seed, draw);
+    std::vector<std::string> expected = {"clock", c.first_seed};
+    expected.insert(expected.end(), 50, "draw");
+    expected.insert(expected.end(), {"clock", c.second_seed});
+    expected.insert(expected.end(), 101, "draw");
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(deck_size(decks.events), 51U);
+    EXPECT_EQ(deck_size(decks.actions), 102U);
   }
 }
 

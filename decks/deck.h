@@ -16,9 +16,12 @@ struct Deck {
 // A deck holding copies of the texts, appended in the order given.
 Deck deck_from(std::span<const std::string_view> texts);
 
-// The entry `depth` places below the top (0 is the top itself).
+// The entry `depth` places below the top (0 is the top itself). The deck
+// must hold more than `depth` entries: the program stops if it does not.
 const std::string& entry_below_top(const Deck& deck, std::size_t depth);
 
+// Drops the top entry of a deck that holds one; the program stops if the
+// deck is empty.
 void remove_top(Deck& deck);
 
 std::size_t deck_size(const Deck& deck);

@@ -85,12 +85,24 @@ TEST(Deck, DealsFromTheLastEntryAppended) {
   EXPECT_EQ(entry_below_top(deck, 1), "bottom");
 }
 
-TEST(EventDeck, HoldsFiftyOneDifferentEntries) {
-  const Deck deck = build_event_deck();
-  EXPECT_EQ(deck_size(deck), 51U);
-  EXPECT_EQ(
-      std::set<std::string>(deck.entries.begin(), deck.entries.end()).size(),
-      51U);
+// Reading or dropping what a deck does not hold stops the program, where it
+// would otherwise read past the vector or wrap its size below zero.
+TEST(DeckDeathTest, StopsWhenShortOfWhatACallNeeds) {
+  constexpr std::string_view texts[] = {"only"};
+  Deck deck = deck_from(texts);
+  EXPECT_DEATH_IF_SUPPORTED(entry_below_top(deck, 1), "");
+  remove_top(deck);
+  EXPECT_DEATH_IF_SUPPORTED(entry_below_top(deck, 0), "");
+  EXPECT_DEATH_IF_SUPPORTED(remove_top(deck), "");
+}
+
+bool all_different(const Deck& deck) {
+  return std::set<std::string>(deck.entries.begin(), deck.entries.end())
+             .size() == deck.entries.size();
+}
+
+TEST(EventDeck, EveryEntryIsDifferent) {
+  EXPECT_TRUE(all_different(build_event_deck()));
 }
 
 TEST(EventDeck, KeepsTheFixedEntriesInPlace) {
@@ -174,12 +186,8 @@ TEST(EventDeck, TwoLineEntriesBreakAtASentenceEndWhereOneFits) {
   }
 }
 
-TEST(ActionDeck, HoldsOneHundredAndTwoDifferentEntries) {
-  const Deck deck = build_action_deck();
-  EXPECT_EQ(deck_size(deck), 102U);
-  EXPECT_EQ(
-      std::set<std::string>(deck.entries.begin(), deck.entries.end()).size(),
-      102U);
+TEST(ActionDeck, EveryEntryIsDifferent) {
+  EXPECT_TRUE(all_different(build_action_deck()));
 }
 
 TEST(ActionDeck, KeepsTheFixedEntriesInPlace) {

@@ -18,31 +18,28 @@ set(CPACK_STRIP_FILES ON)
 
 # Reproducible packages: the same commit packs to the same bytes, wherever
 # and whenever it is built. Time stamps come from SOURCE_DATE_EPOCH, or else
-# from the last commit of a git checkout.
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(source_date_epoch $ENV{SOURCE_DATE_EPOCH})
-else()
-  set(source_date_epoch "")
-  find_package(Git QUIET)
-  if(GIT_FOUND)
-    execute_process(
-      COMMAND ${GIT_EXECUTABLE} rev-parse --show-toplevel --absolute-git-dir
+# from the last commit of a git checkout; a tree that is neither (an
+# unpacked archive) packs with the time it is packed.
+set(source_date_epoch "$ENV{SOURCE_DATE_EPOCH}")
+find_package(Git QUIET)
+if(source_date_epoch STREQUAL "" AND GIT_FOUND)
+  # Only the project's own checkout, not one it happens to be unpacked in.
+  execute_process(
+    COMMAND ${GIT_EXECUTABLE} rev-parse --show-toplevel
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    OUTPUT_VARIABLE checkout RESULT_VARIABLE not_a_checkout
+    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(NOT not_a_checkout AND checkout STREQUAL PROJECT_SOURCE_DIR)
+    execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-      OUTPUT_VARIABLE git_folders RESULT_VARIABLE git_failed
-      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    string(REPLACE "\n" ";" git_folders "${git_folders}")
-    list(GET git_folders 0 checkout)
-    # Only the project's own checkout, not one it happens to be unpacked in.
-    if(NOT git_failed AND checkout STREQUAL PROJECT_SOURCE_DIR)
-      execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
-        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        OUTPUT_VARIABLE source_date_epoch OUTPUT_STRIP_TRAILING_WHITESPACE)
-      # A new commit configures again, and takes its time.
-      list(GET git_folders 1 git_dir)
-      if(EXISTS ${git_dir}/logs/HEAD)
-        set_property(DIRECTORY APPEND PROPERTY
-          CMAKE_CONFIGURE_DEPENDS ${git_dir}/logs/HEAD)
-      endif()
+      OUTPUT_VARIABLE source_date_epoch OUTPUT_STRIP_TRAILING_WHITESPACE)
+    # A new commit configures again, and takes its time.
+    execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --absolute-git-dir
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      OUTPUT_VARIABLE git_dir OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(EXISTS ${git_dir}/logs/HEAD)
+      set_property(DIRECTORY APPEND PROPERTY
+        CMAKE_CONFIGURE_DEPENDS ${git_dir}/logs/HEAD)
     endif()
   endif()
 endif()
@@ -109,29 +106,30 @@ else()
     DESTINATION share/doc/wibblesnort
     COMPONENT debian EXCLUDE_FROM_ALL)
 
-  # CPack stages the package's files and build_deb.cmake packs them with
-  # dpkg-deb: CPack's own DEB generator takes its archive members' modes
-  # from the umask.
-  set(CPACK_GENERATOR External)
-  set(CPACK_EXTERNAL_ENABLE_STAGING ON)
-  set(CPACK_EXTERNAL_PACKAGE_SCRIPT
-    ${CMAKE_CURRENT_LIST_DIR}/debian/build_deb.cmake)
+  set(CPACK_GENERATOR DEB)
   # The package holds that component alone: build tree, project, component,
   # folder.
   set(CPACK_INSTALL_CMAKE_PROJECTS
     "${PROJECT_BINARY_DIR};${PROJECT_NAME};debian;/")
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-  find_program(DPKG dpkg)
-  if(DPKG)
-    execute_process(COMMAND ${DPKG} --print-architecture
+  # Folders made while staging get these modes whatever the umask; files get
+  # their install rules' own.
+  set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE
+    OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  # Debian's name for the machine the game is built for, which CPack would
+  # take from the machine that packs it.
+  find_program(DPKG_ARCHITECTURE dpkg-architecture)
+  if(DPKG_ARCHITECTURE AND CMAKE_LIBRARY_ARCHITECTURE)
+    execute_process(
+      COMMAND ${DPKG_ARCHITECTURE} -t ${CMAKE_LIBRARY_ARCHITECTURE}
+              -qDEB_HOST_ARCH
       OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
-      OUTPUT_STRIP_TRAILING_WHITESPACE)
+      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   endif()
-  set(CPACK_PACKAGE_FILE_NAME
-    ${CPACK_PACKAGE_NAME}_${PROJECT_VERSION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE})
-  set(CPACK_WIBBLESNORT_DEB_FILE_NAME ${CPACK_PACKAGE_FILE_NAME}.deb)
-  set(CPACK_WIBBLESNORT_DEB_PROGRAMS usr/games/wibblesnort)
-  set(CPACK_WIBBLESNORT_STRIP ${CMAKE_STRIP})
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+  # What the program needs, in Debian's words, from dpkg-shlibdeps.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${WIBBLESNORT_MAINTAINER})

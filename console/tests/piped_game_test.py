@@ -5,14 +5,20 @@ import ast
 import os
 import pathlib
 import re
+import resource
 import select
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
-GAME = sys.argv.pop(1) if len(sys.argv) > 1 else "./wibblesnort"
+# The command that runs the game: the program, after the emulator that runs
+# it here if it is built for another machine (wine, qemu-user).
+COMMAND = sys.argv[1:] or ["./wibblesnort"]
+del sys.argv[1:]
+GAME = COMMAND[-1]
 SOURCES = pathlib.Path(__file__).resolve().parents[2]
 DECKS = SOURCES / "decks"
 FIXTURES = SOURCES / "tests" / "fixtures"
@@ -20,9 +26,7 @@ FIXTURES = SOURCES / "tests" / "fixtures"
 # How long the game may take to show a question or to exit.
 PATIENCE = 10.0
 
-# The Windows edition runs under a runner (wine) and writes text mode's CR LF.
-RUNNER = os.environ.get("WIBBLESNORT_RUNNER", "")
-COMMAND = [RUNNER, GAME] if RUNNER else [GAME]
+# The Windows edition writes text mode's CR LF.
 WINDOWS = GAME.endswith(".exe")
 
 
@@ -186,6 +190,50 @@ class Conversation(unittest.TestCase):
             self.output += data
 
 
+class LongWord(unittest.TestCase):
+    def test_a_word_of_any_length_is_read_in_the_same_memory(self):
+        """A word is passed over byte by byte, never kept: a game that has
+        read a word of 64 MiB peaks where a game without one does."""
+        plain = peak_memory(b"")
+        long_word = peak_memory(b"x" * (64 << 20) + b" ")
+        # In KiB: the word alone would be 65,536 of them.
+        self.assertLess(long_word - plain, 4096, (plain, long_word))
+
+
+def peak_memory(before_the_answers):
+    """Plays a game of twelve 1s that follow the given input, and returns
+    the game's peak resident memory (VmHWM, in KiB) while it waits for the
+    last answer: the peak of the program itself, not of the process it was
+    forked from, which the kernel would count in the child's rusage."""
+    with tempfile.TemporaryFile() as stdout:
+        game = subprocess.Popen(COMMAND, stdin=subprocess.PIPE, stdout=stdout,
+                                stderr=subprocess.DEVNULL)
+        chunk = 1 << 20
+        for start in range(0, len(before_the_answers), chunk):
+            game.stdin.write(before_the_answers[start:start + chunk])
+        game.stdin.write(b"1 " * 11)
+        game.stdin.flush()
+        deadline = time.monotonic() + PATIENCE
+        while True:
+            stdout.seek(0)
+            if len(re.findall(rb"\?\r?\n", stdout.read())) == 12:
+                break
+            if time.monotonic() > deadline:
+                game.kill()
+                raise AssertionError("the game never asked its last question")
+            time.sleep(0.01)
+        status = pathlib.Path(f"/proc/{game.pid}/status").read_text()
+        peak = int(re.search(r"^VmHWM:\s+(\d+) kB$", status, re.M).group(1))
+        game.stdin.write(b"1\n")
+        game.stdin.close()
+        game.wait(timeout=PATIENCE)
+        stdout.seek(0)
+        shown = stdout.read().replace(b"\r\n", b"\n")
+    if not shown.endswith(FINAL_SCORE.encode() + b"10\n"):
+        raise AssertionError("the game did not reach its final score of 10")
+    return peak
+
+
 class LostOutput(unittest.TestCase):
     """Output that cannot be written ends the game with a message and status 1.
 
@@ -199,15 +247,21 @@ class LostOutput(unittest.TestCase):
             stderr=subprocess.PIPE, preexec_fn=before_start,
         )
         self.addCleanup(game.kill)
-        game.stdin.write(b"1 1 1\n")
-        game.stdin.flush()
+        try:
+            game.stdin.write(b"1 1 1\n")
+            game.stdin.flush()
+        except BrokenPipeError:
+            pass  # the game stopped before it read a word, as it may
         try:
             status = game.wait(timeout=PATIENCE)
         except subprocess.TimeoutExpired:
             self.fail("the game went on waiting for answers nobody will see")
         errors = game.stderr.read()
-        game.stdin.close()
         game.stderr.close()
+        try:
+            game.stdin.close()
+        except BrokenPipeError:
+            pass
         return status, errors
 
     def test_a_failed_write_is_reported(self):
@@ -245,6 +299,40 @@ class LostOutput(unittest.TestCase):
                     f"wibblesnort: cannot write to standard output: {cause}"
                     + ("\r\n" if WINDOWS else "\n"),
                 )
+
+    @unittest.skipIf(WINDOWS, "the file-size limit is a POSIX one")
+    def test_losing_what_follows_the_last_question_is_reported(self):
+        """The echo, the ending and the final score are written after the
+        last answer is read, at the very end: a file that may grow only one
+        byte past the last question loses them, and the game must say so."""
+        answers = b"1 " * 12
+        # Retried if the clock ticks between the two games, which then deal
+        # differently.
+        for _ in range(5):
+            whole = play(answers).stdout
+            last_question = whole.rindex(b"?\n") + len(b"?\n")
+            result, written = self.play_into_a_file_of_at_most(
+                last_question + 1, answers)
+            if written[:last_question] == whole[:last_question]:
+                break
+        self.assertEqual(
+            (result.returncode, result.stderr.decode()),
+            (1, "wibblesnort: cannot write to standard output: File too large\n"))
+        self.assertEqual(written, whole[:last_question + 1])
+
+    @staticmethod
+    def play_into_a_file_of_at_most(size, answers):
+        def limit_the_file():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE,
+                               (size, resource.RLIM_INFINITY))
+
+        with tempfile.TemporaryFile() as stdout:
+            result = subprocess.run(
+                COMMAND, input=answers, stdout=stdout, stderr=subprocess.PIPE,
+                preexec_fn=limit_the_file, timeout=PATIENCE, check=False)
+            stdout.seek(0)
+            return result, stdout.read()
 
     @unittest.skipIf(WINDOWS, "Windows has no SIGPIPE")
     def test_a_reader_that_has_gone_ends_the_game_by_sigpipe(self):

@@ -10,7 +10,11 @@ import sys
 import time
 import unittest
 
-GAME = sys.argv.pop(1) if len(sys.argv) > 1 else "./wibblesnort"
+# The command that runs the game: the program, after the emulator that runs
+# it here if it is built for another machine (wine, qemu-user).
+COMMAND = sys.argv[1:] or ["./wibblesnort"]
+del sys.argv[1:]
+GAME = COMMAND[-1]
 
 # How long a question may take to reach the screen before we give up on it.
 PATIENCE = 10.0
@@ -30,7 +34,7 @@ class Terminal:
         controller, console = pty.openpty()
         self.controller = controller
         self.game = subprocess.Popen(
-            [GAME],
+            COMMAND,
             stdin=console,
             stdout=console,
             stderr=subprocess.PIPE,

@@ -3,8 +3,8 @@
 and a console window of its own. Lost output is tested with the rest of the
 piped game, in piped_game_test.py.
 
-Run by the host's Python with the .exe as argument, and wine, the runner, in
-WIBBLESNORT_RUNNER."""
+Run by the host's Python with the command that runs the .exe as arguments:
+wine, through the build's emulator, and the .exe."""
 
 import os
 import pathlib
@@ -17,9 +17,11 @@ import time
 import tty
 import unittest
 
-GAME = sys.argv.pop(1) if len(sys.argv) > 1 else "./wibblesnort.exe"
-RUNNER = os.environ.get("WIBBLESNORT_RUNNER", "")
-COMMAND = [RUNNER, GAME] if RUNNER else [GAME]
+# The command that runs the game: the program, after the emulator that runs
+# it here if it is built for another machine (wine, qemu-user).
+COMMAND = sys.argv[1:] or ["./wibblesnort.exe"]
+del sys.argv[1:]
+GAME = COMMAND[-1]
 
 FINAL_SCORE = re.compile(rb"\r\n\r\nFINAL SCORE: (-?\d+)\r\n\Z")
 FIXTURES = pathlib.Path(__file__).resolve().parents[2] / "tests" / "fixtures"
