@@ -145,8 +145,12 @@ else()
       if(NOT EXISTS ${tree}/DEBIAN/symbols)
         file(REMOVE_RECURSE ${tree})
         file(MAKE_DIRECTORY ${target_libraries})
+        # apt downloads as the user who runs it: root's apt would switch to
+        # a user of its own, which it cannot inside a user namespace (such
+        # as reprotest's, or a container's).
         execute_process(
-          COMMAND apt-get download ${library}:${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}
+          COMMAND apt-get -o APT::Sandbox::User=root
+                  download ${library}:${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}
           WORKING_DIRECTORY ${target_libraries}
           OUTPUT_QUIET ERROR_QUIET)
         file(GLOB deb
