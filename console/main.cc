@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 #include <ostream>
 
@@ -7,6 +8,10 @@
 #include "console/written_output.h"
 #include "decks/dealing.h"
 #include "game/game_flow.h"
+
+// A 32-bit clock runs out at 2038-01-19 03:14:07 UTC, and every game after
+// that would be the same deal: 32-bit Linux builds with _TIME_BITS=64.
+static_assert(sizeof(std::time_t) >= 8, "the clock must count past 2038");
 
 // The command line is ignored: the game takes no options.
 int main() {
