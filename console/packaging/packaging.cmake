@@ -126,47 +126,16 @@ else()
       OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
       OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   endif()
-  if(CMAKE_CROSSCOMPILING AND NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
-    message(FATAL_ERROR "A package for another machine needs dpkg-architecture "
-      "(Debian: dpkg-dev) to name its architecture")
-  endif()
   if(CMAKE_CROSSCOMPILING)
-    # dpkg-shlibdeps works out Depends from the symbols files of the packages
-    # whose libraries the program links: for another machine, its own libc6,
-    # libstdc++6 and libgcc-s1. Those cannot always be installed beside the
-    # host's (a multiarch library must be the same version on every
-    # architecture, and Debian 12's updates reach some architectures later or
-    # never), so their packages are fetched and unpacked here instead, and
-    # dpkg-shlibdeps finds each library there beside its package's symbols.
-    set(target_libraries ${CMAKE_CURRENT_BINARY_DIR}/target-libraries)
-    set(multiarch ${CMAKE_LIBRARY_ARCHITECTURE})
-    foreach(library libc6 libstdc++6 libgcc-s1)
-      set(tree ${target_libraries}/${library})
-      if(NOT EXISTS ${tree}/DEBIAN/symbols)
-        file(REMOVE_RECURSE ${tree})
-        file(MAKE_DIRECTORY ${target_libraries})
-        # apt downloads as the user who runs it: root's apt would switch to
-        # a user of its own, which it cannot inside a user namespace (such
-        # as reprotest's, or a container's).
-        execute_process(
-          COMMAND apt-get -o APT::Sandbox::User=root
-                  download ${library}:${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}
-          WORKING_DIRECTORY ${target_libraries}
-          OUTPUT_QUIET ERROR_QUIET)
-        file(GLOB deb
-          ${target_libraries}/${library}_*_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb)
-        if(deb)
-          execute_process(COMMAND dpkg-deb --raw-extract ${deb} ${tree})
-        else()
-          message(WARNING "No ${library}:${CPACK_DEBIAN_PACKAGE_ARCHITECTURE} "
-            "from apt-get download, so the package cannot be made: apt needs "
-            "dpkg --add-architecture ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE} and "
-            "apt-get update")
-        endif()
-      endif()
-      list(APPEND CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
-        ${tree}/lib ${tree}/lib/${multiarch} ${tree}/usr/lib/${multiarch})
-    endforeach()
+    if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+      message(FATAL_ERROR "A package for another machine needs "
+        "dpkg-architecture (Debian: dpkg-dev) to name its architecture")
+    endif()
+    # Its Depends, from its own architecture's libraries.
+    include(${CMAKE_CURRENT_LIST_DIR}/debian/target_libraries.cmake)
+    target_library_folders(${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}
+      ${CMAKE_CURRENT_BINARY_DIR}/target-libraries
+      CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS)
   endif()
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
