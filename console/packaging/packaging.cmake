@@ -100,6 +100,13 @@ else()
   # Relative to CPACK_PACKAGING_INSTALL_PREFIX, /usr.
   install(TARGETS wibblesnort RUNTIME DESTINATION games
     COMPONENT debian EXCLUDE_FROM_ALL)
+  # Stripped as Debian's dh_strip strips, which also drops the compilers'
+  # names and versions in .comment.
+  install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\"
+      --remove-section=.comment --remove-section=.note --strip-unneeded
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/wibblesnort\"
+      COMMAND_ERROR_IS_FATAL ANY)"
+    COMPONENT debian EXCLUDE_FROM_ALL)
   install(FILES ${debian_dir}/wibblesnort.6.gz DESTINATION share/man/man6
     COMPONENT debian EXCLUDE_FROM_ALL)
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${debian_dir}/changelog.gz
@@ -112,10 +119,7 @@ else()
   set(CPACK_INSTALL_CMAKE_PROJECTS
     "${PROJECT_BINARY_DIR};${PROJECT_NAME};debian;/")
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-  # Files get their install rules' modes; folders and the .deb's own members
-  # get theirs from these, whatever the packer's umask.
-  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/folder_modes.cmake)
-  set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/member_modes.cmake)
+  set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/repack.cmake)
   # Debian's name for the machine the game is built for, which CPack would
   # take from the machine that packs it.
   find_program(DPKG_ARCHITECTURE dpkg-architecture)
@@ -134,7 +138,6 @@ else()
     # Its Depends, from its own architecture's libraries.
     include(${CMAKE_CURRENT_LIST_DIR}/debian/target_libraries.cmake)
     target_library_folders(${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}
-      ${CMAKE_CURRENT_BINARY_DIR}/target-libraries
       CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS)
   endif()
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -147,3 +150,52 @@ else()
 endif()
 
 include(CPack)
+
+# The checks of the packages themselves, labelled package: each packaging
+# workflow runs them in a test step after its package step.
+option(WIBBLESNORT_PACKAGE_TESTS
+  "Test the package once it is made (ctest -L package)" OFF)
+if(NOT WIBBLESNORT_PACKAGE_TESTS OR NOT BUILD_TESTING)
+  return()
+endif()
+if(CMAKE_CROSSCOMPILING AND NOT WIN32)
+  set(tools_step ".ci/architectures --tools-only ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}")
+elseif(WIN32)
+  set(tools_step ".ci/windows --tools-only")
+else()
+  set(tools_step ".ci/deb --tools-only")
+endif()
+set(package_tools Python3::Interpreter)
+if(NOT WIN32)
+  find_program(LINTIAN lintian)
+  find_program(HARDENING_CHECK hardening-check)
+  find_program(READELF readelf)
+  find_program(FAKETIME faketime)
+  list(APPEND package_tools LINTIAN HARDENING_CHECK READELF FAKETIME)
+endif()
+foreach(tool IN LISTS package_tools)
+  if(NOT ${tool} AND NOT TARGET ${tool})
+    message(FATAL_ERROR "The package tests need ${tool}: run ${tools_step} "
+      "(as root) first, or configure with -DWIBBLESNORT_PACKAGE_TESTS=OFF")
+  endif()
+endforeach()
+if(WIN32)
+  wibblesnort_python_test(windows_zip SCRIPT tests/windows_zip_test.py
+    ARGS ${PROJECT_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.zip)
+  set_tests_properties(windows_zip PROPERTIES LABELS package)
+else()
+  set(deb ${PROJECT_BINARY_DIR}/${CPACK_PACKAGE_NAME}_${PROJECT_VERSION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb)
+  # Every tag lintian has, down to the pedantic ones, fails the package, but
+  # for the one the copyright file cannot help: it has no year and holder
+  # to name.
+  add_test(NAME debian_package_lint
+    COMMAND ${LINTIAN} --pedantic --display-info --display-experimental
+            --fail-on error,warning,info,pedantic,experimental
+            --suppress-tags copyright-without-copyright-notice ${deb})
+  wibblesnort_python_test(debian_package SCRIPT tests/debian_package_test.py
+    ARGS ${deb} ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE} ${HARDENING_CHECK}
+         ${READELF} ${FAKETIME}
+    RUNS wibblesnort)
+  set_tests_properties(debian_package_lint debian_package PROPERTIES
+    LABELS package)
+endif()

@@ -15,9 +15,6 @@ import subprocess
 import sys
 import unittest
 
-HARDENING_CHECK, PROGRAM = sys.argv[1:3]
-del sys.argv[1:3]
-
 REQUIRED = [
     "Position Independent Executable",
     "Stack protected",
@@ -26,16 +23,23 @@ REQUIRED = [
 ]
 
 
+def check_hardening(test, hardening_check, program):
+    """Fails TEST for each required protection PROGRAM lacks."""
+    report = subprocess.run(
+        [hardening_check, program], capture_output=True, text=True, check=False
+    ).stdout
+    answers = dict(re.findall(r"^ (\S[^:]*): (.*)$", report, re.MULTILINE))
+    for protection in REQUIRED:
+        with test.subTest(protection):
+            test.assertEqual(answers.get(protection), "yes", report)
+
+
 class Hardening(unittest.TestCase):
     def test_pie_stack_protector_relro_and_immediate_binding(self):
-        report = subprocess.run(
-            [HARDENING_CHECK, PROGRAM], capture_output=True, text=True, check=False
-        ).stdout
-        answers = dict(re.findall(r"^ (\S[^:]*): (.*)$", report, re.MULTILINE))
-        for protection in REQUIRED:
-            with self.subTest(protection):
-                self.assertEqual(answers.get(protection), "yes", report)
+        check_hardening(self, HARDENING_CHECK, PROGRAM)
 
 
 if __name__ == "__main__":
+    HARDENING_CHECK, PROGRAM = sys.argv[1:3]
+    del sys.argv[1:3]
     unittest.main()

@@ -3,38 +3,25 @@
 # libstdc++6 and libgcc-s1. Those cannot always be installed beside the
 # host's (a multiarch library must be the same version on every
 # architecture, and Debian 12's updates reach some architectures later or
-# never), so their packages are fetched and unpacked in the build folder
-# instead, and dpkg-shlibdeps finds each library there beside its package's
-# symbols.
+# never), so the tools step fetches their packages and unpacks them, one
+# folder each, in WIBBLESNORT_TARGET_LIBRARIES/ARCHITECTURE; configuring
+# only reads them there.
+set(WIBBLESNORT_TARGET_LIBRARIES /var/cache/wibblesnort/target-libraries
+  CACHE PATH "Where each architecture's libc6, libstdc++6 and libgcc-s1 are unpacked")
 
-# target_library_folders(ARCHITECTURE FOLDER OUT)
-# Fetches and unpacks the three packages for Debian's ARCHITECTURE into
-# FOLDER, unless they are there already, and appends to OUT the folders
-# that hold their libraries.
-function(target_library_folders architecture folder out)
+# target_library_folders(ARCHITECTURE OUT)
+# Appends to OUT the folders that hold the libraries of the three packages
+# for Debian's ARCHITECTURE, and stops configuring if one is missing.
+function(target_library_folders architecture out)
   set(folders ${${out}})
   set(multiarch ${CMAKE_LIBRARY_ARCHITECTURE})
   foreach(library libc6 libstdc++6 libgcc-s1)
-    set(tree ${folder}/${library})
+    set(tree ${WIBBLESNORT_TARGET_LIBRARIES}/${architecture}/${library})
     if(NOT EXISTS ${tree}/DEBIAN/symbols)
-      file(REMOVE_RECURSE ${tree})
-      file(MAKE_DIRECTORY ${folder})
-      # apt downloads as the user who runs it: root's apt would switch to a
-      # user of its own, which it cannot inside a user namespace (such as
-      # reprotest's, or a container's).
-      execute_process(
-        COMMAND apt-get -o APT::Sandbox::User=root
-                download ${library}:${architecture}
-        WORKING_DIRECTORY ${folder}
-        OUTPUT_QUIET ERROR_QUIET)
-      file(GLOB deb ${folder}/${library}_*_${architecture}.deb)
-      if(deb)
-        execute_process(COMMAND dpkg-deb --raw-extract ${deb} ${tree})
-      else()
-        message(WARNING "No ${library}:${architecture} from apt-get "
-          "download, so the package cannot be made: apt needs "
-          "dpkg --add-architecture ${architecture} and apt-get update")
-      endif()
+      message(FATAL_ERROR "No ${library}:${architecture} in ${tree}, from "
+        "which the package's Depends are worked out: run "
+        ".ci/architectures --tools-only ${architecture} (as root) first, or "
+        "point WIBBLESNORT_TARGET_LIBRARIES at the folder where they are")
     endif()
     list(APPEND folders
       ${tree}/lib ${tree}/lib/${multiarch} ${tree}/usr/lib/${multiarch})

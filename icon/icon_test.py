@@ -13,7 +13,7 @@ import tempfile
 import unittest
 import zlib
 
-ICON = pathlib.Path(__file__).resolve().parents[2] / "icon"
+ICON = pathlib.Path(__file__).resolve().parent
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
 
