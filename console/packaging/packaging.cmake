@@ -73,6 +73,7 @@ if(WIN32)
     ${CMAKE_CURRENT_LIST_DIR}/windows/build_zip.cmake)
   set(CPACK_WIBBLESNORT_ZIP_FILES wibblesnort.exe README.txt)
   set(CPACK_PACKAGE_FILE_NAME wibblesnort-${PROJECT_VERSION}-win64)
+  set(package_file ${PROJECT_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.zip)
 else()
   install(TARGETS wibblesnort RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES wibblesnort.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
@@ -141,6 +142,7 @@ else()
       CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS)
   endif()
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(package_file ${PROJECT_BINARY_DIR}/${CPACK_PACKAGE_NAME}_${PROJECT_VERSION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb)
   set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
   # What the program needs, in Debian's words, from dpkg-shlibdeps.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -181,19 +183,18 @@ foreach(tool IN LISTS package_tools)
 endforeach()
 if(WIN32)
   wibblesnort_python_test(windows_zip SCRIPT tests/windows_zip_test.py
-    ARGS ${PROJECT_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.zip)
+    ARGS ${package_file})
   set_tests_properties(windows_zip PROPERTIES LABELS package)
 else()
-  set(deb ${PROJECT_BINARY_DIR}/${CPACK_PACKAGE_NAME}_${PROJECT_VERSION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb)
   # Every tag lintian has, down to the pedantic ones, fails the package, but
   # for the one the copyright file cannot help: it has no year and holder
   # to name.
   add_test(NAME debian_package_lint
     COMMAND ${LINTIAN} --pedantic --display-info --display-experimental
             --fail-on error,warning,info,pedantic,experimental
-            --suppress-tags copyright-without-copyright-notice ${deb})
+            --suppress-tags copyright-without-copyright-notice ${package_file})
   wibblesnort_python_test(debian_package SCRIPT tests/debian_package_test.py
-    ARGS ${deb} ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE} ${HARDENING_CHECK}
+    ARGS ${package_file} ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE} ${HARDENING_CHECK}
          ${READELF} ${FAKETIME}
     RUNS wibblesnort)
   set_tests_properties(debian_package_lint debian_package PROPERTIES
