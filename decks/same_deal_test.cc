@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <string>
 
 #include "decks/action_deck.h"
@@ -27,7 +28,9 @@ std::string places_as_dealt(const Deck& dealt, const Deck& built) {
 
 // The deals on the fixture were made once on amd64 with glibc's rand. Every
 // other machine with the same C library must deal the same games from the
-// same seconds, whatever its byte order and the widths of its types.
+// same seconds, whatever its byte order and the widths of its types. Run on
+// amd64 with WIBBLESNORT_WRITE_DEALS naming the fixture, it writes the
+// fixture anew, for a change that deals every game anew.
 TEST(DealDecks, DealsForEachSecondWhatAmd64Deals) {
   struct Readings {
     std::time_t event_second;
@@ -53,6 +56,10 @@ TEST(DealDecks, DealsForEachSecondWhatAmd64Deals) {
         "events" + places_as_dealt(decks.events, build_event_deck()) + '\n';
     deals +=
         "actions" + places_as_dealt(decks.actions, build_action_deck()) + '\n';
+  }
+  if (const char* fixture = std::getenv("WIBBLESNORT_WRITE_DEALS")) {
+    std::ofstream(fixture, std::ios::binary) << deals;
+    GTEST_SKIP() << "wrote " << fixture;
   }
   EXPECT_EQ(deals, deals_by_clock_text);
 }
