@@ -46,7 +46,7 @@ def table(name):
 def pinned_deals():
     """(second, event places, action places) for each reading of the fixture
     whose two clock readings fall in one second, as a stopped clock gives."""
-    text = (SOURCES / "tests" / "fixtures" / "deals_by_clock.txt").read_text()
+    text = (SOURCES / "fixtures" / "deals_by_clock.txt").read_text()
     deals = []
     for clock, events, actions in re.findall(
         r"^clock (\d+ \d+)\nevents ([\d ]+)\nactions ([\d ]+)$", text, re.MULTILINE

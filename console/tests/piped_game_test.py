@@ -21,7 +21,7 @@ del sys.argv[1:]
 GAME = COMMAND[-1]
 SOURCES = pathlib.Path(__file__).resolve().parents[2]
 DECKS = SOURCES / "decks"
-FIXTURES = SOURCES / "tests" / "fixtures"
+FIXTURES = SOURCES / "fixtures"
 
 # How long the game may take to show a question or to exit.
 PATIENCE = 10.0

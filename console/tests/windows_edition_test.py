@@ -24,7 +24,7 @@ del sys.argv[1:]
 GAME = COMMAND[-1]
 
 FINAL_SCORE = re.compile(rb"\r\n\r\nFINAL SCORE: (-?\d+)\r\n\Z")
-FIXTURES = pathlib.Path(__file__).resolve().parents[2] / "tests" / "fixtures"
+FIXTURES = pathlib.Path(__file__).resolve().parents[2] / "fixtures"
 # Saying no at the start, as the Windows console shows it: CR LF line ends.
 SHAME = (
     (FIXTURES / "no_at_the_start.txt").read_bytes()

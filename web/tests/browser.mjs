@@ -557,7 +557,7 @@ export async function openGame(browser, options = {}) {
 // What the game prints at its fixed points, exactly as a player sees it,
 // from the fixtures every edition's tests share.
 const fixture = (name) =>
-  readFileSync(new URL(`../../tests/fixtures/${name}.txt`, import.meta.url), "ascii");
+  readFileSync(new URL(`../../fixtures/${name}.txt`, import.meta.url), "ascii");
 
 export const titleScreen = fixture("title_screen");
 export const wakeUp = fixture("wake_up");
