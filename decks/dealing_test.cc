@@ -19,43 +19,44 @@ Clock clock_reading(std::vector<std::time_t> seconds) {
 const Seed standard_seed = [](std::uint32_t seed) { std::srand(seed); };
 const Draw standard_draw = [] { return std::rand(); };
 
-TEST(DealDecks, SeedsFromAFreshReadingBeforeEachShuffle) {
+// With a generator that draws its seed at every step, the seed says where
+// the entry appended last ends: a draw of 0 sends each entry in turn to the
+// bottom, so it ends there; a draw one less than the deck's size leaves the
+// top where it is at the last step, so it stays on top.
+TEST(DealDecks, DealsEachDeckFromItsOwnReadingOfTheClock) {
+  const std::string last_event =
+      "Music is playing nearby. It's like no instrument you've ever heard.";
+  const std::string last_action = "attempt to blow up the universe";
   struct Case {
     std::time_t first_reading;
-    std::string first_seed;
-    std::string second_seed;
+    std::time_t second_reading;
+    bool last_event_on_top;  // or else at the bottom
+    bool last_action_on_top;
   };
   // Only the low 32 bits of a reading seed the generator. Emscripten's
   // time_t has no more than those, and there the case is a plain second.
   constexpr bool wide_time = sizeof(std::time_t) > 4;
+  const std::time_t wrap =
+      wide_time ? static_cast<std::time_t>(std::int64_t{1} << 32) : 0;
   const Case cases[] = {
-      {1767225600, "seed 1767225600", "seed 1767225601"},
-      {wide_time ? static_cast<std::time_t>(std::int64_t{1} << 32) + 7 : 7,
-       "seed 7", "seed 8"},
+      {50, 0, true, false},
+      {0, 101, false, true},
+      {wrap + 50, wrap + 101, true, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.first_seed);
-    std::vector<std::string> calls;
-    std::time_t second = c.first_reading;
-    const Clock clock = [&] {
-      calls.emplace_back("clock");
-      return second++;
-    };
-    const Seed seed = [&](std::uint32_t value) {
-      calls.push_back("seed " + std::to_string(value));
-    };
-    const Draw draw = [&] {
-      calls.emplace_back("draw");
-      return 0;
-    };
-    const Decks decks = deal_decks(clock, seed, draw);
-    std::vector<std::string> expected = {"clock", c.first_seed};
-    expected.insert(expected.end(), 50, "draw");
-    expected.insert(expected.end(), {"clock", c.second_seed});
-    expected.insert(expected.end(), 101, "draw");
-    EXPECT_EQ(calls, expected);
-    EXPECT_EQ(deck_size(decks.events), 51U);
-    EXPECT_EQ(deck_size(decks.actions), 102U);
+    SCOPED_TRACE(testing::Message()
+                 << "readings " << c.first_reading << ", " << c.second_reading);
+    std::uint32_t seeded = 0;
+    const Decks decks = deal_decks(
+        clock_reading({c.first_reading, c.second_reading}),
+        [&](std::uint32_t seed) { seeded = seed; },
+        [&] { return static_cast<int>(seeded); });
+    EXPECT_EQ(c.last_event_on_top ? decks.events.entries.back()
+                                  : decks.events.entries.front(),
+              last_event);
+    EXPECT_EQ(c.last_action_on_top ? decks.actions.entries.back()
+                                   : decks.actions.entries.front(),
+              last_action);
   }
 }
 

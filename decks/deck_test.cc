@@ -128,14 +128,13 @@ TEST(EventDeck, KeepsTheFixedEntriesInPlace) {
 TEST(EventDeck, EveryEntryHasTheFormOfAnEvent) {
   const Deck deck = build_event_deck();
   int single_line = 0;
-  int two_lines = 0;
   for (const std::string& event : deck.entries) {
     SCOPED_TRACE(event);
     EXPECT_GE(event.size(), 37U);
     EXPECT_LE(event.size(), 107U);
     const std::vector<std::string> lines = lines_of(event);
+    EXPECT_LE(lines.size(), 2U);
     single_line += lines.size() == 1 ? 1 : 0;
-    two_lines += lines.size() == 2 ? 1 : 0;
     for (const std::string& line : lines) {
       EXPECT_FALSE(line.empty());
       EXPECT_LE(line.size(), 78U);
@@ -149,8 +148,8 @@ TEST(EventDeck, EveryEntryHasTheFormOfAnEvent) {
     // Events speak to the player.
     EXPECT_TRUE(holds_any_word(event, {"you", "your", "yourself"}));
   }
+  // Every other event takes two lines.
   EXPECT_EQ(single_line, 26);
-  EXPECT_EQ(two_lines, 25);
 }
 
 TEST(EventDeck, NamedEntriesAreTheShortestAndTheLongest) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "decks/action_deck.h"
 #include "decks/event_deck.h"
@@ -11,15 +14,11 @@
 
 namespace {
 
-// The first turn that unshuffled decks deal: the last entries appended. The
-// second option is no fixed text, so it is read from the deck.
-const std::string first_turn_question =
-    "\n"
-    "Music is playing nearby. It's like no instrument you've ever heard.\n"
-    "\n"
-    "Do you attempt to blow up the universe,\n"
-    "or do you " +
-    entry_below_top(build_action_deck(), 1) + "?\n";
+// A deck of the test's own, written top first.
+Deck deck_top_first(std::vector<std::string> entries) {
+  std::reverse(entries.begin(), entries.end());
+  return Deck{std::move(entries)};
+}
 
 struct Game {
   std::string transcript;
@@ -27,8 +26,18 @@ struct Game {
   Deck action_deck;
 };
 
-Game play_unshuffled(const std::string& input) {
-  Game game{"", build_event_deck(), build_action_deck()};
+// Plays on decks whose entries say where they lie, so a transcript shows
+// what each turn dealt; each holds two more than a game deals.
+Game play(const std::string& input) {
+  Game game{"",
+            deck_top_first({"Event 1.", "Event 2.", "Event 3.", "Event 4.",
+                            "Event 5.", "Event 6.", "Event 7.", "Event 8.",
+                            "Event 9.", "Event 10.", "Event 11.", "Event 12."}),
+            deck_top_first({"act 1",  "act 2",  "act 3",  "act 4",  "act 5",
+                            "act 6",  "act 7",  "act 8",  "act 9",  "act 10",
+                            "act 11", "act 12", "act 13", "act 14", "act 15",
+                            "act 16", "act 17", "act 18", "act 19", "act 20",
+                            "act 21", "act 22"})};
   std::istringstream in(input);
   std::ostringstream out;
   play_game(in, out, game.event_deck, game.action_deck);
@@ -36,36 +45,49 @@ Game play_unshuffled(const std::string& input) {
   return game;
 }
 
-// What a turn prints when the decks are unshuffled, so the n-th turn deals
-// from n entries down in the event deck and 2n in the action deck.
-std::string unshuffled_turn(std::size_t n, char answer) {
-  const Deck events = build_event_deck();
-  const Deck actions = build_action_deck();
-  const std::string& first = entry_below_top(actions, 2 * n);
-  const std::string& second = entry_below_top(actions, 2 * n + 1);
-  return "\n" + entry_below_top(events, n) + "\n\nDo you " + first +
-         ",\nor do you " + second + "?\n\nYou " +
-         (answer == '1' ? second : first) + ".";
-}
-
 TEST(PlayGame, SayingNoAtTheStartEndsAtOnce) {
-  EXPECT_EQ(
-      play_unshuffled("0\n").transcript,
-      title_screen_text + no_at_the_start_text + final_score_text + "0\n");
+  EXPECT_EQ(play("0\n").transcript, title_screen_text + no_at_the_start_text +
+                                        final_score_text + "0\n");
 }
 
 TEST(PlayGame, GoingBackToSleepEndsTheGame) {
-  EXPECT_EQ(play_unshuffled("1\n0\n").transcript,
-            title_screen_text + wake_up_text + back_to_sleep_text +
-                final_score_text + "0\n");
+  EXPECT_EQ(play("1\n0\n").transcript, title_screen_text + wake_up_text +
+                                           back_to_sleep_text +
+                                           final_score_text + "0\n");
 }
 
-TEST(PlayGame, FirstTurnDealsFromTheTopsOfTheDecks) {
-  const std::string opening = title_screen_text + wake_up_text +
-                              leave_the_house_text + first_turn_question +
-                              "\nYou attempt to blow up the universe.";
-  EXPECT_EQ(play_unshuffled("1 1 0").transcript.substr(0, opening.size()),
-            opening);
+// Each turn deals the top event and the top two actions, echoes the one the
+// answer chose (0 the first, 1 the second) and takes all three away.
+TEST(PlayGame, EachTurnDealsFromTheTopsAndEchoesTheChoice) {
+  const Game game = play("1 1 1 0 0 1 1 1 0 1 1 0");
+  EXPECT_EQ(game.transcript,
+            title_screen_text + wake_up_text + leave_the_house_text +
+                "\nEvent 1.\n\nDo you act 1,\nor do you act 2?\n"
+                "\nYou act 2."
+                "\nEvent 2.\n\nDo you act 3,\nor do you act 4?\n"
+                "\nYou act 3."
+                "\nEvent 3.\n\nDo you act 5,\nor do you act 6?\n"
+                "\nYou act 5."
+                "\nEvent 4.\n\nDo you act 7,\nor do you act 8?\n"
+                "\nYou act 8."
+                "\nEvent 5.\n\nDo you act 9,\nor do you act 10?\n"
+                "\nYou act 10."
+                "\nEvent 6.\n\nDo you act 11,\nor do you act 12?\n"
+                "\nYou act 12."
+                "\nEvent 7.\n\nDo you act 13,\nor do you act 14?\n"
+                "\nYou act 13."
+                "\nEvent 8.\n\nDo you act 15,\nor do you act 16?\n"
+                "\nYou act 16."
+                "\nEvent 9.\n\nDo you act 17,\nor do you act 18?\n"
+                "\nYou act 18."
+                "\nEvent 10.\n\nDo you act 19,\nor do you act 20?\n"
+                "\nYou act 19." +
+                best_friend_sacrificed_text + final_score_text + "2\n");
+  // What no turn dealt is left, bottom first.
+  EXPECT_EQ(game.event_deck.entries,
+            (std::vector<std::string>{"Event 12.", "Event 11."}));
+  EXPECT_EQ(game.action_deck.entries,
+            (std::vector<std::string>{"act 22", "act 21"}));
 }
 
 TEST(PlayGame, ScoreChoosesTheEnding) {
@@ -90,40 +112,33 @@ TEST(PlayGame, ScoreChoosesTheEnding) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.turns);
-    std::string input = "1\n1\n";
-    std::string turns;
-    for (std::size_t n = 0; n < 10; ++n) {
-      input += c.turns[n];
-      input += '\n';
-      turns += unshuffled_turn(n, c.turns[n]);
+    std::string input = "1 1";
+    for (const char answer : c.turns) {
+      input += ' ';
+      input += answer;
     }
-    const Game game = play_unshuffled(input);
-    EXPECT_EQ(game.transcript, title_screen_text + wake_up_text +
-                                   leave_the_house_text + turns + c.ending +
-                                   final_score_text + c.score + "\n");
-    EXPECT_EQ(deck_size(game.event_deck), 41U);
-    EXPECT_EQ(deck_size(game.action_deck), 82U);
+    // The ending follows the last turn's echo, on the line below it.
+    EXPECT_TRUE(play(input).transcript.ends_with(
+        "." + c.ending + final_score_text + c.score + "\n"));
   }
 }
 
 TEST(PlayGame, TheMastermindEndingLeavesTwoEmptyLinesBeforeTheScore) {
-  const std::string transcript =
-      play_unshuffled("1 1 1 0 1 0 1 0 1 0 1 0").transcript;
+  const std::string transcript = play("1 1 1 0 1 0 1 0 1 0 1 0").transcript;
   EXPECT_TRUE(transcript.ends_with(mastermind_revealed_text + final_score_text +
                                    "0\n"));
 }
 
 TEST(PlayGame, TwelveAnswersOnOneLinePlayTheWholeGame) {
-  EXPECT_EQ(play_unshuffled("1 1 1 1 1 1 0 1 0 1 0 1\n").transcript,
-            play_unshuffled("1\n1\n1\n1\n1\n1\n0\n1\n0\n1\n0\n1\n").transcript);
-  EXPECT_TRUE(play_unshuffled("1 1 1 1 1 1 0 1 0 1 0 1\n")
+  EXPECT_EQ(play("1 1 1 1 1 1 0 1 0 1 0 1\n").transcript,
+            play("1\n1\n1\n1\n1\n1\n0\n1\n0\n1\n0\n1\n").transcript);
+  EXPECT_TRUE(play("1 1 1 1 1 1 0 1 0 1 0 1\n")
                   .transcript.ends_with("\n\nFINAL SCORE: 4\n"));
 }
 
 TEST(PlayGame, WordsThatAreNotAnswersArePassedOverSilently) {
-  EXPECT_EQ(
-      play_unshuffled("yes 1 2 01 1 1x 1 0 1\r\n0 1 0 1 0 1 0\r\n").transcript,
-      play_unshuffled("1 1 1 0 1 0 1 0 1 0 1 0").transcript);
+  EXPECT_EQ(play("yes 1 2 01 1 1x 1 0 1\r\n0 1 0 1 0 1 0\r\n").transcript,
+            play("1 1 1 0 1 0 1 0 1 0 1 0").transcript);
 }
 
 TEST(PlayGame, EndOfInputAnswersZeroToTheEnd) {
@@ -138,7 +153,7 @@ TEST(PlayGame, EndOfInputAnswersZeroToTheEnd) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
-    EXPECT_TRUE(play_unshuffled(c.input).transcript.ends_with(c.ending));
+    EXPECT_TRUE(play(c.input).transcript.ends_with(c.ending));
   }
 }
 

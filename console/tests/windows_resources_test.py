@@ -28,8 +28,8 @@ def resource(kind, name=None):
     return data
 
 
-def version_info(data):
-    """The fixed part and the strings of a VS_VERSIONINFO, as a dictionary."""
+def version_tree(data):
+    """A VS_VERSIONINFO as its nodes: (key, value, children) each."""
 
     def aligned(offset):
         return (offset + 3) & ~3
@@ -45,22 +45,62 @@ def version_info(data):
         # A text value is counted in UTF-16 units, with its final NUL.
         value_size = value_length * 2 if kind == 1 else value_length
         value = data[value_at : value_at + value_size]
+        if kind == 1:
+            value = value.decode("utf-16-le").rstrip("\0")
         children = []
         child = aligned(value_at + value_size)
         while child < end:
             children.append(node(child))
             child = aligned(child + struct.unpack_from("<H", data, child)[0])
-        return key, kind, value, children
+        return key, value, children
 
-    key, _, fixed, children = node(0)
-    assert key == "VS_VERSION_INFO", key
-    info = {"fixed": struct.unpack_from("<13I", fixed)}
-    for block, _, _, tables in children:
-        if block == "StringFileInfo":
-            for _, _, _, strings in tables:
-                for name, _, value, _ in strings:
-                    info[name] = value.decode("utf-16-le").rstrip("\0")
-    return info
+    return node(0)
+
+
+def query(tree, path):
+    """The value at a path such as \\VarFileInfo\\Translation, found as
+    VerQueryValue finds it: key by key from the root, in any case; None where
+    Windows finds nothing."""
+    _, value, children = tree
+    for part in filter(None, path.split("\\")):
+        for key, child_value, grandchildren in children:
+            if key.lower() == part.lower():
+                value, children = child_value, grandchildren
+                break
+        else:
+            return None
+    return value
+
+
+class Details:
+    """What Properties > Details and Explorer's tooltip show of a program."""
+
+    def __init__(self, data):
+        tree = version_tree(data)
+        if tree[0] != "VS_VERSION_INFO":
+            raise AssertionError(f"{tree[0]!r} is no version resource")
+        fixed = query(tree, "\\")
+        signature, _, file_ms, file_ls = struct.unpack_from("<4I", fixed)
+        if signature != 0xFEEF04BD:
+            raise AssertionError("Windows reads no fixed version info")
+        # "File version" is the fixed part, as four numbers.
+        self.file_version = (
+            f"{file_ms >> 16}.{file_ms & 0xFFFF}.{file_ls >> 16}.{file_ls & 0xFFFF}"
+        )
+        # The strings are read from the table of the first language and code
+        # page that the resource says it holds, and from no other.
+        translation = query(tree, "\\VarFileInfo\\Translation") or b""
+        self.languages = [struct.unpack_from("<HH", translation, at)
+                          for at in range(0, len(translation) - 3, 4)]
+        self.strings = {}
+        if self.languages:
+            language, code_page = self.languages[0]
+            table = f"\\StringFileInfo\\{language:04x}{code_page:04x}"
+            for name in ["FileDescription", "CompanyName", "ProductName",
+                         "ProductVersion", "OriginalFilename"]:
+                value = query(tree, f"{table}\\{name}")
+                if value is not None:
+                    self.strings[name] = value
 
 
 def icon_images(data):
@@ -78,24 +118,31 @@ def icon_images(data):
 
 
 class VersionResource(unittest.TestCase):
-    def test_names_the_game_its_author_and_its_version(self):
-        info = version_info(resource(RT_VERSION))
-        expected = {
-            "ProductName": "WIBBLESNORT QUANDARY",
-            "CompanyName": "Orrin Vexlander",
-            "OriginalFilename": "wibblesnort.exe",
-            "FileVersion": VERSION,
-            "ProductVersion": VERSION,
-        }
-        for name, value in expected.items():
-            with self.subTest(name):
-                self.assertEqual(info.get(name), value)
-        self.assertTrue(info.get("FileDescription", "").startswith("WIBBLESNORT QUANDARY"))
-        signature, _, file_ms, file_ls, product_ms, product_ls = info["fixed"][:6]
-        self.assertEqual(signature, 0xFEEF04BD)
-        major, minor = (int(part) for part in VERSION.split(".")[:2])
-        self.assertEqual((file_ms, file_ls), (major << 16 | minor, 0))
-        self.assertEqual((product_ms, product_ls), (major << 16 | minor, 0))
+    def setUp(self):
+        self.details = Details(resource(RT_VERSION))
+
+    def test_language_is_us_english(self):
+        # Details shows it as "Language: English (United States)".
+        self.assertEqual([language for language, _ in self.details.languages[:1]],
+                         [0x0409])
+
+    def test_names_the_game_and_its_author(self):
+        strings = self.details.strings
+        self.assertEqual(strings.get("ProductName"), "WIBBLESNORT QUANDARY")
+        self.assertEqual(strings.get("CompanyName"), "Orrin Vexlander")
+        # Task Manager names a running program by its description.
+        self.assertTrue(
+            strings.get("FileDescription", "").startswith("WIBBLESNORT QUANDARY"),
+            strings.get("FileDescription"))
+
+    def test_original_filename_is_the_name_the_player_has(self):
+        self.assertEqual(self.details.strings.get("OriginalFilename"),
+                         pathlib.Path(GAME).name)
+
+    def test_file_and_product_versions_are_the_release(self):
+        self.assertEqual(self.details.strings.get("ProductVersion"), VERSION)
+        major, minor = VERSION.split(".")[:2]
+        self.assertEqual(self.details.file_version, f"{major}.{minor}.0.0")
 
 
 class Icon(unittest.TestCase):
