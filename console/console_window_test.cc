@@ -58,22 +58,22 @@ class Ending {
   }
 
   // Whether it came as far as its last step, the one the test is about.
-  bool reached_the_end() const {
+  [[nodiscard]] bool reached_the_end() const {
     return started_ &&
            WaitForSingleObject(ready_, patience_ms) == WAIT_OBJECT_0;
   }
 
-  bool left_within(DWORD ms) const {
+  [[nodiscard]] bool left_within(DWORD ms) const {
     return WaitForSingleObject(process_.hProcess, ms) == WAIT_OBJECT_0;
   }
 
-  DWORD exit_code() const {
+  [[nodiscard]] DWORD exit_code() const {
     DWORD code = 0;
     GetExitCodeProcess(process_.hProcess, &code);
     return code;
   }
 
-  DWORD id() const { return process_.dwProcessId; }
+  [[nodiscard]] DWORD id() const { return process_.dwProcessId; }
 
  private:
   HANDLE ready_ = nullptr;
