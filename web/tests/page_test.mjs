@@ -497,8 +497,10 @@ describe("input as at the console", () => {
 
   test("a wait for a line that ends with none there waits on", async () => {
     const game = await openGame(browser);
-    // Once, the game is woken with no line to take: as a script of the
-    // page's own, as the game's calls look Module's functions up each time.
+    // Once, at its next wait (after the empty line below, whose line feed
+    // is then what its buffer holds), the game is woken with no line to
+    // take. Set by a script of the page's own, as the game's calls look
+    // Module's functions up each time.
     await game.tab.evaluate(() => {
       const wakes = document.createElement("script");
       wakes.textContent = `{
@@ -523,8 +525,10 @@ describe("input as at the console", () => {
       }`;
       document.head.append(wakes);
     });
+    await game.send("");
     await game.answer("0");
-    assert.equal(await game.transcript(), titleScreen + "0\n" + noAtTheStart);
+    assert.equal(await game.transcript(), titleScreen + "\n0\n" + noAtTheStart);
+    assert.deepEqual(await game.errors(), []);
   });
 
   test("a game whose program fails says so, and takes no more answers", async () => {
