@@ -38,8 +38,9 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // /unscripted.html is the page without its scripts, as a browser shows it
 // with scripts off, and /unparsed.html the page as a browser sees it that
 // cannot parse its own script. Every address asked for is noted in
-// `requested`; `prelude`, a script, runs first in /page.html.
-export async function servePage({ prelude: extra = "" } = {}) {
+// `requested`; `prelude`, a script, runs first in /page.html. `host` is the
+// address it listens on, loopback unless given.
+export async function servePage({ prelude: extra = "", host = "127.0.0.1" } = {}) {
   const html = readFileSync(pagePath, "utf8");
   const variants = {
     "/wibblesnort.html": html,
@@ -83,9 +84,9 @@ export async function servePage({ prelude: extra = "" } = {}) {
       .writeHead(200, { "Content-Type": "text/html; charset=utf-8" })
       .end(body);
   });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  await new Promise((resolve) => server.listen(0, host, resolve));
   return {
-    origin: `http://127.0.0.1:${server.address().port}`,
+    origin: `http://${host}:${server.address().port}`,
     requested,
     close: () =>
       new Promise((resolve) => {

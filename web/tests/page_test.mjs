@@ -2,6 +2,7 @@
 // its transcript, byte for byte, with what a console shows for the same game.
 
 import assert from "node:assert/strict";
+import { networkInterfaces } from "node:os";
 import { after, before, describe, test } from "node:test";
 
 import {
@@ -371,6 +372,39 @@ describe("Copy transcript", () => {
       if (clipboard !== "takes") assert.equal(await game.focused(), "Copy transcript");
       assert.deepEqual(await game.errors(), []);
     });
+  }
+});
+
+// A page served over plain http from an address that is not loopback is
+// no secure context: the browser gives it no navigator.clipboard at all.
+const lanAddress = Object.values(networkInterfaces())
+  .flat()
+  .find((address) => address.family === "IPv4" && !address.internal)?.address;
+const onLan = lanAddress ? test : test.skip;
+onLan(`Copy transcript copies on a host served over plain http (${lanAddress ?? "no address but loopback here"})`, async () => {
+  const server = await servePage({ host: lanAddress });
+  try {
+    const game = await openGame(browser, { url: `${server.origin}/wibblesnort.html` });
+    await game.answer("0");
+    const context = await game.tab.evaluate(() => {
+      window.copied = [];
+      document.addEventListener("copy", () => {
+        const area = document.activeElement;
+        window.copied.push(area.value.slice(area.selectionStart, area.selectionEnd));
+      }, true);
+      return { secure: isSecureContext, clipboard: typeof navigator.clipboard };
+    });
+    assert.deepEqual(context, { secure: false, clipboard: "undefined" });
+    await aMomentLater();
+    await game.click("#copy");
+    await game.waitUntil(() => document.getElementById("said").textContent !== "", null, "a word");
+    const after = await game.tab.evaluate(() => ({
+      said: document.getElementById("said").textContent,
+      copied: window.copied,
+    }));
+    assert.deepEqual(after, { said: "Copied", copied: [titleScreen + "0\n" + noAtTheStart] });
+  } finally {
+    await server.close();
   }
 });
 
