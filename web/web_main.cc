@@ -24,8 +24,9 @@ EM_JS(int, take_piece, (char* buffer, int capacity),
 EM_JS(void, show_text, (const char* text, int size),
       { Module.showText(UTF8ToString(text, size)); });
 
-// Tells the page that the final score is on it and nothing more will come.
-EM_JS(void, end_of_game, (), { Module.endOfGame(); });
+// Tells the page that the final score is on it, and suspends the game until
+// the player asks for the next one.
+EM_ASYNC_JS(void, end_of_game, (), { await Module.endOfGame(); });
 
 namespace {
 
@@ -36,7 +37,8 @@ class PlayerLines : public std::streambuf {
  protected:
   int_type underflow() override {
     int size = take_piece(piece_.data(), static_cast<int>(piece_.size()));
-    if (size == 0) {
+    // A wait may end with nothing to take; the get area is never left empty.
+    while (size == 0) {
       wait_for_line();
       size = take_piece(piece_.data(), static_cast<int>(piece_.size()));
     }
@@ -81,15 +83,20 @@ class Transcript : public std::streambuf {
 
 }  // namespace
 
+// Play again starts the next game in the same page, dealt from the clock
+// anew; what was typed past the end of a game is dropped with its streams,
+// as a console drops it when the program exits.
 int main() {
-  Decks decks = deal_decks_from_clock();
-  PlayerLines lines;
-  Transcript transcript;
-  std::istream in(&lines);
-  std::ostream out(&transcript);
-  // As std::cin is to std::cout: each question shows before the game waits.
-  in.tie(&out);
-  play_game(in, out, decks.events, decks.actions);
-  out.flush();
-  end_of_game();
+  for (;;) {
+    Decks decks = deal_decks_from_clock();
+    PlayerLines lines;
+    Transcript transcript;
+    std::istream in(&lines);
+    std::ostream out(&transcript);
+    // As std::cin is to std::cout: each question shows before the game waits.
+    in.tie(&out);
+    play_game(in, out, decks.events, decks.actions);
+    out.flush();
+    end_of_game();
+  }
 }

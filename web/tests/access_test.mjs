@@ -52,6 +52,15 @@ describe("by touch", () => {
     }
     assert.equal(await game.transcript(), consoleTranscript(newYear, answers));
     assert.equal(await game.focused(), "Play again");
+    // Play again by touch: the next game, and still no keyboard.
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    await game.tap("#again");
+    await game.waitUntil(
+      (title) => document.getElementById("transcript").textContent === title,
+      titleScreen,
+      "a new game",
+    );
+    assert.equal(await fieldFocused(game), false, "Play again focused the field");
     assert.deepEqual(await game.errors(), []);
   });
 
@@ -149,31 +158,104 @@ describe("by keyboard alone", () => {
   });
 });
 
-describe("by ear", () => {
-  // Chromium can be told the system's scheme; the others are tested in
-  // their own, light as headless browsers are.
-  const schemes = engineName === "chromium" ? ["light", "dark"] : [undefined];
+// The contrast of two colours as WCAG 2 reckons it, from CSS's "rgb(...)".
+function contrast(one, other) {
+  const luminance = (colour) => {
+    const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((value) => {
+      const c = Number(value) / 255;
+      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [light, dark] = [luminance(one), luminance(other)].sort((a, b) => b - a);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+// The colours of every control on screen: its border and inside, and the
+// outline of the one that has the focus.
+function controlColours() {
+  const paper = getComputedStyle(document.body).backgroundColor;
+  return [...document.querySelectorAll("input, button")]
+    .filter((control) => control.getClientRects().length > 0)
+    .map((control) => {
+      const style = getComputedStyle(control);
+      const outlined = style.outlineStyle !== "none" && parseFloat(style.outlineWidth) > 0;
+      return {
+        name: control.id || control.textContent,
+        focused: control === document.activeElement,
+        paper,
+        inside: style.backgroundColor,
+        border: style.borderTopColor,
+        outline: outlined ? style.outlineColor : null,
+      };
+    });
+}
+
+describe("by ear and by eye", () => {
   const paper = { light: "rgb(252, 252, 252)", dark: "rgb(16, 16, 16)" };
-  for (const [where, viewport] of [["desktop", desktop], ["phone", phone]]) {
-    for (const scheme of schemes) {
-      const named = scheme ? `${where}, ${scheme}` : where;
-      test(`axe-core finds nothing at the title, mid-game and at the end (${named})`, async () => {
-        const game = await openGame(browser, { viewport, second: newYear });
-        if (scheme) {
-          await emulateScheme(game.tab, scheme);
-          const shown = await game.tab.evaluate(
-            () => getComputedStyle(document.body).backgroundColor,
-          );
-          assert.equal(shown, paper[scheme], `not ${scheme}`);
-        }
-        assert.deepEqual(await game.accessibilityViolations(), [], "at the title");
-        await game.answer("1 1 0 1 1");
-        assert.deepEqual(await game.accessibilityViolations(), [], "mid-game");
-        await game.answer("0 1 0 0 1 1 1");
-        assert.match(await game.transcript(), /FINAL SCORE/);
-        assert.deepEqual(await game.accessibilityViolations(), [], "at the end");
+  for (const scheme of ["light", "dark"]) {
+    describe(`in the ${scheme} scheme`, () => {
+      // Chromium is told the scheme in each page; Firefox and WebKit are
+      // started in it.
+      let schemed;
+      before(async () => {
+        schemed = engineName === "chromium" ? browser : await launchBrowser(engineName, { scheme });
       });
-    }
+      after(() => schemed !== browser && schemed?.close());
+      async function open(viewport) {
+        const game = await openGame(schemed, { viewport, second: newYear });
+        if (engineName === "chromium") await emulateScheme(game.tab, scheme);
+        const shown = await game.tab.evaluate(() => getComputedStyle(document.body).backgroundColor);
+        assert.equal(shown, paper[scheme], `not ${scheme}`);
+        return game;
+      }
+
+      for (const [where, viewport] of [["desktop", desktop], ["phone", phone]]) {
+        test(`axe-core finds nothing at the title, mid-game and at the end (${where})`, async () => {
+          const game = await open(viewport);
+          assert.deepEqual(await game.accessibilityViolations(), [], "at the title");
+          await game.answer("1 1 0 1 1");
+          assert.deepEqual(await game.accessibilityViolations(), [], "mid-game");
+          await game.answer("0 1 0 0 1 1 1");
+          assert.match(await game.transcript(), /FINAL SCORE/);
+          assert.deepEqual(await game.accessibilityViolations(), [], "at the end");
+        });
+      }
+
+      test("every control's border, and the focus outline, stand out at 3:1 or more", async () => {
+        const game = await open(desktop);
+        const seen = [];
+        const look = async () => seen.push(...(await game.tab.evaluate(controlColours)));
+        // The field, then each button, focused from the keyboard in turn.
+        await look();
+        await game.tab.press("Tab");
+        await look();
+        await game.tab.press("Tab");
+        await look();
+        await game.tab.press("Shift+Tab");
+        await game.tab.press("Shift+Tab");
+        await game.answer(answers.join(" "));
+        await look();
+        await game.tab.press("Tab");
+        await look();
+        const names = new Set(seen.filter((c) => c.focused).map((c) => c.name));
+        assert.deepEqual([...names], ["line", "0", "1", "again", "copy"], "not each control focused");
+        const faint = [];
+        for (const { name, focused, paper, inside, border, outline } of seen) {
+          const state = `${name}${focused ? ", focused" : ""}`;
+          for (const [what, colour, against] of [
+            ["border on the page", border, paper],
+            ["border on its inside", border, inside],
+            ...(outline ? [["outline on the page", outline, paper]] : []),
+          ]) {
+            const ratio = contrast(colour, against);
+            if (ratio < 3) faint.push(`${state}: ${what}, ${colour} on ${against}, ${ratio.toFixed(2)}:1`);
+          }
+          if (focused && !outline) faint.push(`${state}: no outline`);
+        }
+        assert.deepEqual(faint, []);
+      });
+    });
   }
 
   test("a screen reader hears the frame as one named image, and never the echo", async () => {

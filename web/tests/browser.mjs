@@ -35,18 +35,27 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // Serves the page, and copies of it for a driver that cannot run a script
 // before the page's own: /page.html?second=S has the clock frozen at S, and
 // /screen.html?width=W&height=H&second=S shows it in a frame of that size.
-// Every address asked for is noted in `requested`; `prelude`, a script,
-// runs first in /page.html.
-export async function servePage({ prelude: extra = "" } = {}) {
+// /unscripted.html is the page without its scripts, as a browser shows it
+// with scripts off, and /unparsed.html the page as a browser sees it that
+// cannot parse its own script. Every address asked for is noted in
+// `requested`; `prelude`, a script, runs first in /page.html. `host` is the
+// address it listens on, loopback unless given.
+export async function servePage({ prelude: extra = "", host = "127.0.0.1" } = {}) {
   const html = readFileSync(pagePath, "utf8");
+  const variants = {
+    "/wibblesnort.html": html,
+    "/unscripted.html": html.replace(/<script[^>]*>[\s\S]*?<\/script>/g, ""),
+    // A syntax error of a newer edition of the language than the browser's.
+    "/unparsed.html": html.replace('<script>\n"use strict";', '<script>\n"use strict"; new Syntax Error;'),
+  };
   const requested = [];
   const server = createServer((request, response) => {
     requested.push(request.url);
     const url = new URL(request.url, "http://localhost");
     const second = url.searchParams.get("second");
     let body;
-    if (url.pathname === "/wibblesnort.html") {
-      body = html;
+    if (variants[url.pathname]) {
+      body = variants[url.pathname];
     } else if (url.pathname === "/page.html") {
       // Errors noted for the tests, and the clock frozen, before anything
       // of the page's own runs.
@@ -75,9 +84,9 @@ export async function servePage({ prelude: extra = "" } = {}) {
       .writeHead(200, { "Content-Type": "text/html; charset=utf-8" })
       .end(body);
   });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  await new Promise((resolve) => server.listen(0, host, resolve));
   return {
-    origin: `http://127.0.0.1:${server.address().port}`,
+    origin: `http://${host}:${server.address().port}`,
     requested,
     close: () =>
       new Promise((resolve) => {
@@ -204,7 +213,10 @@ async function launchChromium() {
   return new PuppeteerBrowser(browser, profile, "chromium");
 }
 
-async function launchFirefox() {
+// The colour scheme that pages are told the system asks for.
+const firefoxSchemes = { dark: 0, light: 1 };
+
+async function launchFirefox({ scheme } = {}) {
   const executablePath = fromEnvironment("FIREFOX", "Firefox");
   const profile = mkdtempSync(join(tmpdir(), "wibblesnort-firefox-"));
   const browser = await puppeteer.launch({
@@ -212,6 +224,9 @@ async function launchFirefox() {
     executablePath,
     headless: true,
     userDataDir: profile,
+    extraPrefsFirefox: scheme
+      ? { "layout.css.prefers-color-scheme.content-override": firefoxSchemes[scheme] }
+      : {},
   });
   return new PuppeteerBrowser(browser, profile, "firefox");
 }
@@ -371,7 +386,7 @@ async function freePort() {
   return port;
 }
 
-async function launchWebKit({ prelude } = {}) {
+async function launchWebKit({ prelude, scheme } = {}) {
   // Where WebKitGTK keeps MiniBrowser depends on the machine.
   const miniBrowser = fromEnvironment("MINIBROWSER", "WebKitGTK's MiniBrowser");
   const webDriver = fromEnvironment("WEBKIT_WEBDRIVER", "WebKitWebDriver");
@@ -380,7 +395,15 @@ async function launchWebKit({ prelude } = {}) {
   const driverProcess = spawn(
     webDriver,
     [`--port=${port}`],
-    { env: { ...process.env, DISPLAY: display.display }, stdio: "ignore" },
+    {
+      // WebKitGTK tells pages the scheme of the GTK theme.
+      env: {
+        ...process.env,
+        DISPLAY: display.display,
+        ...(scheme && { GTK_THEME: scheme === "dark" ? "Adwaita:dark" : "Adwaita" }),
+      },
+      stdio: "ignore",
+    },
   );
   let driver;
   for (let tries = 0; !driver; ++tries) {
@@ -403,7 +426,9 @@ async function launchWebKit({ prelude } = {}) {
 }
 
 // `options.prelude` is a script that WebKit's copy of the page runs first,
-// for a caller that cannot add it as the page opens (see servePage).
+// for a caller that cannot add it as the page opens (see servePage);
+// `options.scheme`, "light" or "dark", is the system's colour scheme in
+// Firefox and WebKit (Chromium is told it in the page: emulateScheme).
 export function launchBrowser(name = engineName, options = {}) {
   const launchers = { chromium: launchChromium, firefox: launchFirefox, webkit: launchWebKit };
   assert.ok(launchers[name], `no browser called ${name}`);

@@ -22,19 +22,24 @@ const suitcase = newYear + 3;
 
 // The rows of the title's frame, from the fixture: where they start in the
 // transcript and how long they are.
+// The console's margins of each, in columns of its 80.
 const frameRows = [];
 for (let start = 0; start < titleScreen.length; ) {
   const end = titleScreen.indexOf("\n", start);
   const row = titleScreen.slice(start, end);
   // From the first zero: the spaces before it are no part of the picture.
   const zeros = row.search(/\S/);
-  if (/^ +00.*00$/.test(row)) frameRows.push({ start: start + zeros, length: row.length - zeros });
+  if (/^ +00.*00$/.test(row)) {
+    frameRows.push({ start: start + zeros, length: row.length - zeros, left: zeros, right: 80 - row.length });
+  }
   start = end + 1;
 }
 const credit = (() => {
   const start = titleScreen.search(/\S/);
   return { start, length: titleScreen.indexOf("\n", start) - start };
 })();
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 let browser;
 before(async () => {
@@ -206,11 +211,25 @@ for (const { name, viewport } of screens) {
         assert.ok(row.text.left >= row.room.left - 0.5, `row ${index + 1} cut on the left`);
         assert.ok(row.text.right <= row.room.right + 0.5, `row ${index + 1} cut on the right`);
       }
+      // Where the console's 80 columns fit or not, the frame sits in them
+      // as at the console, and they sit in the middle of the room (which
+      // rounding may leave a little wider): the console's margins, and the
+      // same room to spare on either side.
+      const column = (rows[0].text.right - rows[0].text.left) / frameRows[0].length;
+      const margins = {
+        left: (rows[0].text.left - rows[0].room.left) / column,
+        right: (rows[0].room.right - rows[0].text.right) / column,
+      };
+      const { left, right } = frameRows[0];
+      const spare = { left: margins.left - left, right: margins.right - right };
+      assert.ok(
+        spare.left > -0.5 && spare.right > -0.5 && Math.abs(spare.left - spare.right) < 1,
+        `the frame's margins are ${JSON.stringify(margins)} columns; at the console, ${left} and ${right}`,
+      );
       const above = await game.tab.evaluate(measure, credit.start, credit.start + credit.length);
       assert.equal(new Set(above.lineTops).size, 1, "the credit wrapped");
       assert.ok(above.text.bottom <= rows[0].text.top + 0.5, "the credit is not above the frame");
       const middle = (box) => (box.left + box.right) / 2;
-      const column = (rows[0].text.right - rows[0].text.left) / frameRows[0].length;
       assert.ok(
         Math.abs(middle(above.text) - middle(rows[0].text)) < column,
         "the credit is not centred over the frame",
@@ -344,3 +363,35 @@ for (const { name, viewport } of screens) {
     });
   });
 }
+
+// At the end, whatever the width, Copy transcript's word, the longer one of
+// a copy that could not happen, takes no row from the transcript: the
+// final score stays where it was, in view.
+describe("the final score stays in view after Copy transcript", () => {
+  for (const width of [320, 360, 390, 640, 1280]) {
+    test(`${width} px wide`, async () => {
+      const viewport = width < 600 ? { width, height: 700, ...phone } : { width, height: 700 };
+      const game = await openGame(browser, { viewport, second: newYear });
+      await game.answer(answers.join(" "));
+      const text = await game.transcript();
+      const score = text.lastIndexOf("FINAL SCORE");
+      const place = () => game.tab.evaluate(measure, score, text.length - 1);
+      const before = await place();
+      await game.tab.evaluate(() => {
+        navigator.clipboard.writeText = () => Promise.reject(new Error("the clipboard is locked"));
+        document.execCommand = () => false;
+      });
+      await sleep(1000);
+      await game.click("#copy");
+      await game.waitUntil(() => document.getElementById("said").textContent !== "", null, "a word");
+      const after = await place();
+      assert.deepEqual(after.transcript, before.transcript, "the transcript moved");
+      for (const [when, { text, transcript }] of [["before", before], ["after", after]]) {
+        assert.ok(
+          text.top >= transcript.top - 1 && text.bottom <= transcript.bottom + 1,
+          `${when} Copy: the final score lies at ${text.top}-${text.bottom} px, the transcript at ${transcript.top}-${transcript.bottom}`,
+        );
+      }
+    });
+  }
+});

@@ -2,6 +2,7 @@
 // its transcript, byte for byte, with what a console shows for the same game.
 
 import assert from "node:assert/strict";
+import { networkInterfaces } from "node:os";
 import { after, before, describe, test } from "node:test";
 
 import {
@@ -206,6 +207,41 @@ test("the one file plays from a static web server too, and asks for nothing more
   }
 });
 
+for (const [what, address] of [
+  ["with scripts off", "/unscripted.html"],
+  ["in a browser that cannot parse its script", "/unparsed.html"],
+]) {
+  test(`${what}, the page says what it needs`, async () => {
+    const server = await servePage();
+    try {
+      const page = await browser.open(`${server.origin}${address}`);
+      // What is drawn: the heading kept for assistive technology is not.
+      const shown = await page.evaluate(() => {
+        const drawn = [];
+        const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+          const element = node.parentElement;
+          if (element.closest(".unseen") || element.getClientRects().length === 0) continue;
+          drawn.push(node.data);
+        }
+        return drawn.join(" ").trim().replace(/\s+/g, " ");
+      });
+      assert.equal(
+        shown,
+        "WIBBLESNORT QUANDARY needs JavaScript, in Safari 14, Firefox 78, Chrome 80 or a later browser.",
+      );
+    } finally {
+      await server.close();
+    }
+  });
+}
+
+test("where the game runs, the words of what it needs are gone", async () => {
+  const game = await openGame(browser);
+  const shown = await game.tab.evaluate(() => document.body.innerText);
+  assert.doesNotMatch(shown, /needs JavaScript/);
+});
+
 describe("the ending stays", () => {
   for (const gap of [30, 150]) {
     test(`when Enter is pressed again ${gap} ms after the last answer`, async () => {
@@ -220,17 +256,32 @@ describe("the ending stays", () => {
     });
   }
 
-  test("and a click that no key began, as a screen reader sends one, starts anew a moment later", async () => {
-    const game = await openGame(browser, { second: later });
-    await game.answer(twelveOnes);
-    await aMomentLater();
-    await game.tab.evaluate(() => document.getElementById("again").click());
-    await game.waitUntil(
-      (title) => document.getElementById("transcript")?.textContent === title,
-      titleScreen,
-      "a new game",
-    );
-  });
+  // Keys pressed at once after the end, each on the control that has the
+  // focus, and a screen reader's click on Play again (one that no key and
+  // no pointer began) a moment later.
+  const keysBefore = [
+    ["no key", []],
+    ["Tab and Shift+Tab", ["Tab", "Shift+Tab"]],
+    ["an arrow key", ["ArrowUp"]],
+    ["an Enter too soon", ["Enter"]],
+  ];
+  for (const [what, keys] of keysBefore) {
+    test(`and a screen reader's click after ${what} starts anew a moment later`, async () => {
+      const game = await openGame(browser, { second: later });
+      await game.answer(twelveOnes);
+      for (const key of keys) await game.tab.press(key);
+      assert.equal(await game.focused(), "Play again");
+      await settle();
+      assert.equal(await game.transcript(), consoleTranscript(later, [twelveOnes]));
+      await aMomentLater();
+      await game.tab.evaluate(() => document.getElementById("again").click());
+      await game.waitUntil(
+        (title) => document.getElementById("transcript")?.textContent === title,
+        titleScreen,
+        "a new game",
+      );
+    });
+  }
 
   // WebKitWebDriver sends nothing for a key pressed again while it is down,
   // so WebKit cannot be shown a held key's repeats.
@@ -263,45 +314,181 @@ describe("the ending stays", () => {
 });
 
 describe("Copy transcript", () => {
-  // Stands in for the clipboard, keeping what the page hands it; it refuses
-  // if `fails`.
-  function stubClipboard(fails) {
-    navigator.clipboard.writeText = (text) => {
-      window.copied = text;
-      return fails ? Promise.reject(new Error("the clipboard is locked")) : Promise.resolve();
-    };
+  // The clipboard as a browser may offer it: "takes" the text, "refuses"
+  // it, or is "missing", as on a host served over plain http; and whether
+  // the copy of a selection is refused. What reaches the clipboard either
+  // way is kept for the test.
+  function setClipboard({ clipboard, selection }) {
+    window.copied = [];
+    if (clipboard === "missing") {
+      delete Navigator.prototype.clipboard;
+    } else {
+      navigator.clipboard.writeText = (text) => {
+        if (clipboard === "refuses") return Promise.reject(new Error("the clipboard is locked"));
+        window.copied.push(text);
+        return Promise.resolve();
+      };
+    }
+    if (selection === "refused") document.execCommand = () => false;
+    // The browser's own copy of what is selected in the focused text area.
+    document.addEventListener("copy", () => {
+      const area = document.activeElement;
+      window.copied.push(area.value.slice(area.selectionStart, area.selectionEnd));
+    }, true);
   }
 
-  test("hands the clipboard the console's bytes, and says so", async () => {
-    const game = await openGame(browser, { second: newYear });
-    await game.answer(twelveOnes);
-    const shown = await game.tab.evaluate(() => {
-      const copy = document.getElementById("copy");
-      return copy.getClientRects().length > 0 && copy.textContent;
+  const cases = [
+    { clipboard: "takes", selection: "copied", said: "Copied" },
+    { clipboard: "missing", selection: "copied", said: "Copied" },
+    { clipboard: "refuses", selection: "copied", said: "Copied" },
+    { clipboard: "missing", selection: "refused", said: "Select the text and copy it." },
+    { clipboard: "refuses", selection: "refused", said: "Select the text and copy it." },
+  ];
+  for (const { clipboard, selection, said } of cases) {
+    test(`a clipboard that ${clipboard === "missing" ? "is missing" : clipboard}, a selection ${selection}: ${said}`, async () => {
+      const game = await openGame(browser, { second: newYear });
+      await game.answer(twelveOnes);
+      const shown = await game.tab.evaluate(() => {
+        const copy = document.getElementById("copy");
+        return copy.getClientRects().length > 0 && copy.textContent;
+      });
+      assert.equal(shown, "Copy transcript");
+      await game.tab.evaluate(setClipboard, { clipboard, selection });
+      await aMomentLater();
+      await game.click("#copy");
+      await game.waitUntil(() => document.getElementById("said").textContent !== "", null, "a word");
+      const after = await game.tab.evaluate(() => {
+        const status = document.getElementById("said");
+        return {
+          role: status.getAttribute("role"),
+          said: status.textContent,
+          copied: window.copied,
+          areas: document.querySelectorAll("textarea").length,
+        };
+      });
+      const copied = said === "Copied" ? [consoleTranscript(newYear, [twelveOnes])] : [];
+      assert.deepEqual(after, { role: "status", said, copied, areas: 0 });
+      // The text area of a copy by selection took the focus from it.
+      if (clipboard !== "takes") assert.equal(await game.focused(), "Copy transcript");
+      assert.deepEqual(await game.errors(), []);
     });
-    assert.equal(shown, "Copy transcript");
-    await game.tab.evaluate(stubClipboard, false);
-    await game.click("#copy");
-    await game.waitUntil(() => document.getElementById("said").textContent !== "", null, "a word");
-    const said = await game.tab.evaluate(() => {
-      const status = document.getElementById("said");
-      return { role: status.getAttribute("role"), text: status.textContent, copied: window.copied };
-    });
-    assert.equal(said.role, "status");
-    assert.equal(said.text, "Copied");
-    assert.equal(said.copied, consoleTranscript(newYear, [twelveOnes]));
-  });
+  }
+});
 
-  test("says why when the clipboard refuses", async () => {
-    const game = await openGame(browser);
+// A page served over plain http from an address that is not loopback is
+// no secure context: the browser gives it no navigator.clipboard at all.
+const lanAddress = Object.values(networkInterfaces())
+  .flat()
+  .find((address) => address.family === "IPv4" && !address.internal)?.address;
+const onLan = lanAddress ? test : test.skip;
+onLan(`Copy transcript copies on a host served over plain http (${lanAddress ?? "no address but loopback here"})`, async () => {
+  const server = await servePage({ host: lanAddress });
+  try {
+    const game = await openGame(browser, { url: `${server.origin}/wibblesnort.html` });
     await game.answer("0");
-    await game.tab.evaluate(stubClipboard, true);
+    const context = await game.tab.evaluate(() => {
+      window.copied = [];
+      document.addEventListener("copy", () => {
+        const area = document.activeElement;
+        window.copied.push(area.value.slice(area.selectionStart, area.selectionEnd));
+      }, true);
+      return { secure: isSecureContext, clipboard: typeof navigator.clipboard };
+    });
+    assert.deepEqual(context, { secure: false, clipboard: "undefined" });
+    await aMomentLater();
     await game.click("#copy");
     await game.waitUntil(() => document.getElementById("said").textContent !== "", null, "a word");
-    assert.equal(
-      await game.tab.evaluate(() => document.getElementById("said").textContent),
-      "Not copied: the clipboard is locked",
-    );
+    const after = await game.tab.evaluate(() => ({
+      said: document.getElementById("said").textContent,
+      copied: window.copied,
+    }));
+    assert.deepEqual(after, { said: "Copied", copied: [titleScreen + "0\n" + noAtTheStart] });
+  } finally {
+    await server.close();
+  }
+});
+
+// What a tap or a click on the heels of the last answer finds where a
+// digit stood, and what the same press does a moment later.
+describe("a control of the end takes no press in its first half second", () => {
+  const controls = [
+    ["Play again", "#again"],
+    ["Copy transcript", "#copy"],
+  ];
+  for (const how of ["tap", "click"]) {
+    for (const [name, selector] of controls) {
+      test(`a ${how} on ${name}`, async () => {
+        const game = await openGame(browser, { second: newYear });
+        await game.tab.evaluate(() => {
+          window.copied = [];
+          navigator.clipboard.writeText = (text) => {
+            window.copied.push(text);
+            return Promise.resolve();
+          };
+        });
+        const ended = titleScreen + "0\n" + noAtTheStart;
+        await game.press("0", how);
+        await game[how](selector);
+        await settle();
+        const untouched = () =>
+          game.tab.evaluate(() => ({
+            transcript: document.getElementById("transcript").textContent,
+            said: document.getElementById("said").textContent,
+            copied: window.copied.length,
+          }));
+        assert.deepEqual(await untouched(), { transcript: ended, said: "", copied: 0 });
+        await aMomentLater();
+        await game[how](selector);
+        if (name === "Play again") {
+          await game.waitUntil(
+            (title) => document.getElementById("transcript")?.textContent === title,
+            titleScreen,
+            "a new game",
+          );
+        } else {
+          await game.waitUntil(() => window.copied.length === 1, null, "a copy");
+          assert.deepEqual(await untouched(), { transcript: ended, said: "Copied", copied: 1 });
+        }
+      });
+    }
+  }
+});
+
+describe("Play again", () => {
+  test("deals the next game in this page, with the server gone, and drops what was typed past the end", async () => {
+    const server = await servePage();
+    const next = later + 60;
+    try {
+      const game = await openGame(browser, { url: `${server.origin}/page.html?second=${later}` });
+      await game.tab.evaluate(() => {
+        window.samePage = true;
+      });
+      // Words past the twelfth answer, which the game never reads.
+      await game.answer(twelveOnes + " 0 0");
+      assert.equal(await game.transcript(), consoleTranscript(later, [twelveOnes + " 0 0"]));
+      await server.close();
+      await game.tab.evaluate((now) => {
+        Date.now = () => now;
+      }, next * 1000);
+      await aMomentLater();
+      await game.tab.press("Enter");
+      await game.waitForQuestion();
+      assert.equal(await game.transcript(), titleScreen);
+      assert.equal(await game.focused(), "line");
+      const state = await game.tab.evaluate(() => ({
+        samePage: window.samePage === true,
+        said: document.getElementById("said").textContent,
+        end: document.getElementById("end").hidden,
+      }));
+      assert.deepEqual(state, { samePage: true, said: "", end: true });
+      await game.answer(twelveOnes);
+      assert.equal(await game.transcript(), consoleTranscript(next, [twelveOnes]));
+      assert.notEqual(consoleTranscript(next, [twelveOnes]), consoleTranscript(later, [twelveOnes]));
+      assert.deepEqual(server.requested, [`/page.html?second=${later}`]);
+      assert.deepEqual(await game.errors(), []);
+    } finally {
+      await server.close();
+    }
   });
 });
 
@@ -340,6 +527,42 @@ describe("input as at the console", () => {
     await game.waitForQuestion(titleScreen);
     const seen = await transcriptIs(game, make, undefined, afterTwelveOnes(later));
     assert.ok(seen.whole, JSON.stringify(seen));
+  });
+
+  test("a wait for a line that ends with none there waits on", async () => {
+    const game = await openGame(browser);
+    // Once, at its next wait (after the empty line below, whose line feed
+    // is then what its buffer holds), the game is woken with no line to
+    // take. Set by a script of the page's own, as the game's calls look
+    // Module's functions up each time.
+    await game.tab.evaluate(() => {
+      const wakes = document.createElement("script");
+      wakes.textContent = `{
+        const { nextLine, takePiece } = Module;
+        let early = true;
+        let woken = false;
+        Module.nextLine = () => {
+          if (early) {
+            early = false;
+            woken = true;
+            return Promise.resolve();
+          }
+          return nextLine();
+        };
+        Module.takePiece = (bytes) => {
+          if (woken) {
+            woken = false;
+            return 0;
+          }
+          return takePiece(bytes);
+        };
+      }`;
+      document.head.append(wakes);
+    });
+    await game.send("");
+    await game.answer("0");
+    assert.equal(await game.transcript(), titleScreen + "\n0\n" + noAtTheStart);
+    assert.deepEqual(await game.errors(), []);
   });
 
   test("a game whose program fails says so, and takes no more answers", async () => {
