@@ -39,7 +39,9 @@ TEST(DealDecks, DealsForEachSecondWhatAmd64Deals) {
   const Readings cases[] = {
       {1767225600, 1767225600},  // both in one second, 2026-01-01 00:00:00
       {1767225600, 1767225601},  // the clock ticks between the shuffles
+      {2147483647, 2147483647},  // 2038-01-19 03:14:07, the last of 31 bits
       {2147483648, 2147483648},  // 2038-01-19 03:14:08, past 31 bits
+      {4294967296, 4294967296},  // 2106-02-07 06:28:16, past 32 bits
       {6062192896, 6062192896},  // in 2162, the first's low 32 bits
   };
   std::string deals;
